@@ -1,0 +1,16 @@
+#pragma once
+
+class QString;
+
+namespace AppInfo {
+
+// Caption of message boxes: "KZ Duda Zizi Zadura".
+QString applicationTitle();
+// Designed caption of every window: "KZ Life Path  Number v1.40".
+QString windowCaption();
+
+// Names of the per-user settings store and of the instance lock.
+inline constexpr const char *organizationName = "KZSoftware";
+inline constexpr const char *applicationName = "KZLifePathNumber";
+
+} // namespace AppInfo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+class QDate;
+class QString;
+class QUrl;
+class QWidget;
+
+enum class MessageIcon { Information, Stop };
+enum class MessageButtons { Ok, YesNo };  // Yes is the default of YesNo
+enum class MessageAnswer { Ok, Yes, No };
+
+enum class InstanceLock {
+    Acquired,       // this is the only running copy
+    HeldElsewhere,  // another live copy holds the lock
+    Unavailable     // no lock could be made; run anyway
+};
+
+// Everything the program does outside its own process goes through here, so
+// tests can swap in recording stand-ins. The program builds exactly one real
+// set (QtServices) and hands it to whoever needs it.
+class Services
+{
+public:
+    virtual ~Services() = default;
+
+    // Hands an address to the desktop's default handler; the outcome is ignored.
+    virtual void openUrl(const QUrl &url) = 0;
+
+    // Modal box titled with the application title.
+    virtual MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
+                                      MessageButtons buttons) = 0;
+
+    // The local calendar date.
+    virtual QDate today() = 0;
+
+    // The program's one generator: seed from the clock, then draw in [0, 1).
+    virtual void seedRandom() = 0;
+    virtual double randomUnit() = 0;
+
+    virtual void clearClipboard() = 0;
+
+    // Ends the process with the given status once control leaves the caller.
+    virtual void endProcess(int exitCode) = 0;
+
+    // Taken once at start-up and held for the life of the process.
+    virtual InstanceLock lockSingleInstance() = 0;
+
+    // The per-user settings store. Reading answers nullopt for a missing or
+    // unreadable value; writing answers whether the value reached the store.
+    virtual std::optional<QString> readSetting(const QString &key) = 0;
+    virtual bool writeSetting(const QString &key, const QString &value) = 0;
+};

@@ -1,0 +1,66 @@
+#include "AppInfo.h"
+#include "Program.h"
+#include "QtServices.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int noDisplayStatus = 2;
+
+void reportNoDisplay()
+{
+    std::fputs("kzlifepath: no graphical display is available; start it from a desktop "
+               "session or under a virtual one, for example: xvfb-run kzlifepath\n",
+               stderr);
+}
+
+bool displayMayBeReachable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+// While the platform plugin starts, its complaints about an unreachable
+// display are replaced by one plain line.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtFatalMsg) {
+        reportNoDisplay();
+        std::_Exit(noDisplayStatus);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayMayBeReachable()) {
+        reportNoDisplay();
+        return noDisplayStatus;
+    }
+    // The program takes no command-line arguments; Qt sees none either.
+    int qtArgc = argc > 0 ? 1 : 0;
+    const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
+    QApplication application(qtArgc, argv);
+    qInstallMessageHandler(previousHandler);
+
+    QApplication::setOrganizationName(QLatin1String(AppInfo::organizationName));
+    QApplication::setApplicationName(QLatin1String(AppInfo::applicationName));
+    // The process lives until ShutDown ends it, not until its last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtServices services;
+    Program program(services);
+    program.StartUp();
+    if (program.hasEnded())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+// Records what the program asks of the outside world and answers from a
+// script the test sets up.
+class FakeServices final : public Services
+{
+public:
+    struct Message {
+        QString text;
+        MessageIcon icon;
+        MessageButtons buttons;
+        bool hadParent;
+    };
+
+    QList<QUrl> openedUrls;
+    QList<Message> messages;
+    QList<MessageAnswer> nextAnswers;  // consumed first to last; then Ok / No
+    QDate todayValue = QDate(2026, 12, 12);
+    int seedCount = 0;
+    QList<double> nextRandoms;         // consumed first to last; then 0.0
+    int clipboardClears = 0;
+    QList<int> endedWith;
+    InstanceLock lockAnswer = InstanceLock::Acquired;
+    QHash<QString, QString> settings;
+    bool settingsReadable = true;
+    bool settingsWritable = true;
+    int settingsWrites = 0;
+
+    void openUrl(const QUrl &url) override { openedUrls.append(url); }
+
+    MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
+                              MessageButtons buttons) override
+    {
+        messages.append({text, icon, buttons, parent != nullptr});
+        if (!nextAnswers.isEmpty())
+            return nextAnswers.takeFirst();
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    }
+
+    QDate today() override { return todayValue; }
+    void seedRandom() override { ++seedCount; }
+    double randomUnit() override { return nextRandoms.isEmpty() ? 0.0 : nextRandoms.takeFirst(); }
+    void clearClipboard() override { ++clipboardClears; }
+    void endProcess(int exitCode) override { endedWith.append(exitCode); }
+    InstanceLock lockSingleInstance() override { return lockAnswer; }
+
+    std::optional<QString> readSetting(const QString &key) override
+    {
+        if (!settingsReadable || !settings.contains(key))
+            return std::nullopt;
+        return settings.value(key);
+    }
+
+    bool writeSetting(const QString &key, const QString &value) override
+    {
+        ++settingsWrites;
+        if (!settingsWritable)
+            return false;
+        settings.insert(key, value);
+        return true;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message &message : messages)
+            texts.append(message.text);
+        return texts;
+    }
+};

@@ -1,0 +1,340 @@
+#include "FakeServices.h"
+#include "Descriptions.h"
+#include "LinkLabel.h"
+#include "Program.h"
+#include "frmLifepathNo.h"
+#include "frmMain.h"
+#include "modHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class TestWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void mainWindowStartsAsDesigned();
+    void invalidInputKeepsTheMainWindow_data();
+    void invalidInputKeepsTheMainWindow();
+    void nextShowsTheReadingAndBackKeepsTheInput();
+    void mouseOverTheReadingEmptiesTheClipboard();
+    void typedLettersBecomeCapitalsPastedTextDoesNot();
+    void linksOpenTheirPagesOnce_data();
+    void linksOpenTheirPagesOnce();
+    void closingEitherWindowEndsTheProgramOnce_data();
+    void closingEitherWindowEndsTheProgramOnce();
+    void secondCopyIsRefused();
+
+private:
+    template<typename T>
+    T *control(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    frmMain *mainWindow() const { return m_program->mainWindow(); }
+    void fillNames();
+    void chooseDate(int day, int monthIndex, int year);
+    void pressNext();
+
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<Program> m_program;
+};
+
+void TestWindows::init()
+{
+    m_services = std::make_unique<FakeServices>();
+    m_program = std::make_unique<Program>(*m_services);
+    m_program->StartUp();
+    QVERIFY(mainWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+}
+
+void TestWindows::cleanup()
+{
+    m_program.reset();
+    m_services.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestWindows::fillNames()
+{
+    control<QLineEdit>(mainWindow(), "txtFirstName")->setText(QStringLiteral("ANN"));
+    control<QLineEdit>(mainWindow(), "txtLastName")->setText(QStringLiteral("LEE"));
+}
+
+void TestWindows::chooseDate(int day, int monthIndex, int year)
+{
+    control<QComboBox>(mainWindow(), "cboDate")->setCurrentIndex(day - 1);
+    control<QComboBox>(mainWindow(), "cboMonth")->setCurrentIndex(monthIndex);
+    control<QComboBox>(mainWindow(), "cboYear")->setCurrentIndex(year - 1900);
+}
+
+void TestWindows::pressNext()
+{
+    auto *next = control<QPushButton>(mainWindow(), "cmdNext");
+    QVERIFY(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+}
+
+void TestWindows::mainWindowStartsAsDesigned()
+{
+    frmMain *window = mainWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("KZ Life Path  Number v1.40"));
+    auto *days = control<QComboBox>(window, "cboDate");
+    auto *months = control<QComboBox>(window, "cboMonth");
+    auto *years = control<QComboBox>(window, "cboYear");
+    QCOMPARE(days->count(), 31);
+    QCOMPARE(months->count(), 12);
+    QCOMPARE(years->count(), 151);
+    QCOMPARE(days->itemText(30), QStringLiteral("31"));
+    QCOMPARE(months->itemText(11), QStringLiteral("December"));
+    QCOMPARE(years->itemText(150), QStringLiteral("2050"));
+    QCOMPARE(days->currentText() + months->currentText() + years->currentText(), QStringLiteral("1January1900"));
+    QVERIFY(!days->isEditable() && !months->isEditable() && !years->isEditable());
+    QCOMPARE(window->focusWidget(), control<QLineEdit>(window, "txtFirstName"));
+
+    // Exit lies below the client area and cannot be pressed.
+    auto *exit = control<QPushButton>(window, "cmdExit");
+    QVERIFY(!exit->isEnabled());
+    QVERIFY(!exit->parentWidget()->rect().intersects(exit->geometry()));
+    QVERIFY(!control<QAction>(window, "mkmoney")->isEnabled());
+}
+
+void TestWindows::invalidInputKeepsTheMainWindow_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("monthIndex");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focusTo");  // empty: the focus stays where it was
+
+    QTest::newRow("no names") << "" << "" << 1 << 0 << 1900 << "Please Enter Your First Name" << "txtFirstName";
+    QTest::newRow("no last name") << "ANN" << "" << 1 << 0 << 1900 << "Please Enter Your Last Name" << "txtLastName";
+    QTest::newRow("29 February 1900") << "ANN" << "LEE" << 29 << 1 << 1900 << "Please Enter Correct Date Or Month!" << "";
+    QTest::newRow("31 June") << "ANN" << "LEE" << 31 << 5 << 1990 << "Please Enter Correct Date Or Month !" << "";
+}
+
+void TestWindows::invalidInputKeepsTheMainWindow()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, day);
+    QFETCH(int, monthIndex);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(QString, focusTo);
+
+    frmMain *window = mainWindow();
+    control<QLineEdit>(window, "txtFirstName")->setText(first);
+    control<QLineEdit>(window, "txtLastName")->setText(last);
+    chooseDate(day, monthIndex, year);
+
+    // The button, pressed from the keyboard, and the File menu entry behave the same.
+    for (const bool viaMenu : {false, true}) {
+        m_services->messages.clear();
+        auto *year = control<QComboBox>(window, "cboYear");
+        year->setFocus();
+        QString focusBefore = year->objectName();
+        if (viaMenu) {
+            control<QAction>(window, "mnuNext")->trigger();
+        } else {
+            QTest::keyClick(year, Qt::Key_Tab);
+            focusBefore = window->focusWidget()->objectName();
+            QCOMPARE(focusBefore, QStringLiteral("cmdNext"));
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(m_services->messageTexts(), QStringList{message});
+        QCOMPARE(m_services->messages.front().icon, MessageIcon::Information);
+        QCOMPARE(m_services->messages.front().buttons, MessageButtons::Ok);
+        QVERIFY(m_services->messages.front().hadParent);
+        QVERIFY(window->isVisible());
+        QVERIFY(!m_program->resultWindow());
+        QCOMPARE(window->focusWidget()->objectName(), focusTo.isEmpty() ? focusBefore : focusTo);
+    }
+}
+
+void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
+{
+    fillNames();
+    control<QLineEdit>(mainWindow(), "txtMiddleName")->setText(QStringLiteral("MAE"));
+    chooseDate(29, 10, 1999);
+    pressNext();
+
+    frmLifepathNo *result = m_program->resultWindow();
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    QVERIFY(!mainWindow()->isVisible());
+    QCOMPARE(result->windowTitle(), QStringLiteral("DudaZizi Zadura"));
+    auto *display = control<QPlainTextEdit>(result, "txtDisplay");
+    const auto pieces = lifepath::resultPieces(5);
+    QString expected = pieces[0] + pieces[1] + pieces[2] + pieces[3];
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(display->toPlainText(), expected);
+    QVERIFY(display->isReadOnly());
+    QCOMPARE(display->textCursor().position(), 0);
+    QVERIFY(!display->textCursor().hasSelection());
+    QCOMPARE(result->focusWidget(), control<QPushButton>(result, "cmdback"));
+    QVERIFY(!control<QPushButton>(result, "cmdprint")->isEnabled());
+    QVERIFY(m_services->clipboardClears >= 4);  // once per appended piece
+
+    QTest::mouseClick(control<QPushButton>(result, "cmdback"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_program->resultWindow());
+    QVERIFY(mainWindow()->isVisible());
+    QCOMPARE(control<QLineEdit>(mainWindow(), "txtFirstName")->text(), QStringLiteral("ANN"));
+    QCOMPARE(control<QLineEdit>(mainWindow(), "txtMiddleName")->text(), QStringLiteral("MAE"));
+    QCOMPARE(control<QComboBox>(mainWindow(), "cboDate")->currentText(), QStringLiteral("29"));
+    QCOMPARE(control<QComboBox>(mainWindow(), "cboMonth")->currentText(), QStringLiteral("November"));
+    QCOMPARE(control<QComboBox>(mainWindow(), "cboYear")->currentText(), QStringLiteral("1999"));
+    QVERIFY(m_services->endedWith.isEmpty());
+
+    // A new Next shows only the new reading.
+    chooseDate(1, 0, 1908);
+    pressNext();
+    QVERIFY(m_program->resultWindow());
+    const QString text = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay")->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("Your Duda Zizi Zadura is: 11\n\n")));
+    QCOMPARE(text.count(QStringLiteral("Your Duda Zizi Zadura is:")), 1);
+}
+
+void TestWindows::mouseOverTheReadingEmptiesTheClipboard()
+{
+    fillNames();
+    pressNext();
+    QWidget *viewport = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay")->viewport();
+
+    int before = m_services->clipboardClears;
+    QTest::mouseMove(viewport, QPoint(20, 20));
+    QTest::mouseMove(viewport, QPoint(30, 25));
+    QVERIFY(m_services->clipboardClears > before);
+    before = m_services->clipboardClears;
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(30, 25));
+    QCOMPARE(m_services->clipboardClears, before + 1);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, 25));
+    QVERIFY(m_services->clipboardClears >= before + 2);
+}
+
+void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
+{
+    for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
+        auto *box = control<QLineEdit>(mainWindow(), name);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ann-marie o'neil 2z"));
+        QCOMPARE(box->text(), QStringLiteral("ANN-MARIE O'NEIL 2Z"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("ANN-MARIE O'NEIL 2"));
+
+        box->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted é"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("pasted é"));
+    }
+}
+
+void TestWindows::linksOpenTheirPagesOnce_data()
+{
+    QTest::addColumn<bool>("inResultWindow");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    const QString web = QStringLiteral("http://www.kzsoftworks.example");
+    const QString help = QStringLiteral("http://help.kzsoftworks.example");
+    const QString folder = web + QStringLiteral("/kz-free-life-path-number/");
+    QTest::newRow("main Label61") << false << "Label61" << web;
+    QTest::newRow("main lblFullBrand") << false << "lblFullBrand" << help + "/fully-branded.html";
+    QTest::newRow("main mnuVisit") << false << "mnuVisit" << web;
+    QTest::newRow("main mnuOnline") << false << "mnuOnline" << folder + "kz-free-life-path-number-help.html";
+    QTest::newRow("main mnuUpdate") << false << "mnuUpdate" << folder + "download-kz-free-life-path-number.html";
+    QTest::newRow("main mnuDonate") << false << "mnuDonate" << help + "/donate.html";
+    QTest::newRow("result Label61") << true << "Label61" << web;
+    QTest::newRow("result lblFullBrand") << true << "lblFullBrand" << help + "/fully-branded.html";
+}
+
+void TestWindows::linksOpenTheirPagesOnce()
+{
+    QFETCH(bool, inResultWindow);
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    QWidget *window = mainWindow();
+    if (inResultWindow) {
+        fillNames();
+        pressNext();
+        window = m_program->resultWindow();
+    }
+    if (auto *label = window->findChild<LinkLabel *>(control)) {
+        QVERIFY(label->isVisible());
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    } else {
+        auto *action = window->findChild<QAction *>(control);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+    }
+    QCOMPARE(m_services->openedUrls.size(), 1);
+    QCOMPARE(m_services->openedUrls.front().toString(QUrl::FullyEncoded), address);
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(window->isVisible(), true);
+}
+
+void TestWindows::closingEitherWindowEndsTheProgramOnce_data()
+{
+    QTest::addColumn<bool>("fromResultWindow");
+    QTest::newRow("main window") << false;
+    QTest::newRow("result window") << true;
+}
+
+void TestWindows::closingEitherWindowEndsTheProgramOnce()
+{
+    QFETCH(bool, fromResultWindow);
+    QWidget *window = mainWindow();
+    if (fromResultWindow) {
+        fillNames();
+        pressNext();
+        window = m_program->resultWindow();
+    }
+    window->close();
+    QCOMPARE(m_services->endedWith, QList<int>{0});
+    QVERIFY(m_program->hasEnded());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!top->isVisible());
+}
+
+void TestWindows::secondCopyIsRefused()
+{
+    FakeServices services;
+    services.lockAnswer = InstanceLock::HeldElsewhere;
+    Program second(services);
+    second.StartUp();
+    QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    QCOMPARE(services.messages.front().icon, MessageIcon::Information);
+    QCOMPARE(services.endedWith, QList<int>{0});
+    QVERIFY(!second.mainWindow());
+    QCOMPARE(services.seedCount, 0);
+
+    FakeServices unlockable;
+    unlockable.lockAnswer = InstanceLock::Unavailable;
+    Program third(unlockable);
+    third.StartUp();
+    QVERIFY(third.mainWindow());
+    QVERIFY(unlockable.messages.isEmpty());
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+class QColor;
+class QFont;
+class QWidget;
+
+// Colours and fonts shared by the windows.
+namespace Look {
+
+QColor readingBlue();  // RGB 124, 165, 231
+
+// Verdana where installed, else DejaVu Sans, which has close metrics.
+QFont verdana(double pointSize, bool bold = false, bool underline = false);
+// MS Sans Serif where installed, else Liberation Sans.
+QFont msSansSerif(double pointSize);
+
+// Light blue with white text for the window, its frames, boxes and lists;
+// buttons light blue with the system's button text.
+void paintReadingWindow(QWidget *window);
+// White text on whatever lies behind (labels, frame captions).
+void setTextColour(QWidget *widget, const QColor &colour);
+// Opaque background of the given colour.
+void setBackground(QWidget *widget, const QColor &colour);
+
+} // namespace Look

@@ -1,0 +1,75 @@
+#include "PromotionLabels.h"
+
+#include "FrameBox.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+
+namespace PromotionLabels {
+
+QString forumCaption()
+{
+    return QApplication::translate("PromotionLabels",
+        "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. "
+        "Visit Runeforum Now");
+}
+
+QString coBrandCaption()
+{
+    // A label without a buddy shows "&" as it is, so the designed "&&" is one "&" here.
+    return QApplication::translate("PromotionLabels",
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+        "Put your site's name &  link here. See \"Help\" for details.    "
+        "Click Here for more info on co-branding.");
+}
+
+QString fullBrandCaption()
+{
+    return QApplication::translate("PromotionLabels",
+        "Home Business Opportunity. Start your own Internet business and make money online. "
+        "Get this software fully branded for your website. Click here for more details.");
+}
+
+ForumFrame addForumFrame(QWidget *window, int frameLeft)
+{
+    ForumFrame forum;
+    forum.Frame2 = new FrameBox(QString(), window);
+    forum.Frame2->setObjectName(QStringLiteral("Frame2"));
+    Twips::place(forum.Frame2, frameLeft, 0, 6300, 615);
+
+    forum.Label61 = new LinkLabel(forumCaption(), forum.Frame2);
+    forum.Label61->setObjectName(QStringLiteral("Label61"));
+    forum.Label61->setFont(Look::verdana(9, false, true));
+    Look::setTextColour(forum.Label61, Qt::white);
+    Twips::place(forum.Label61, 120, 135, 6120, 585);
+    return forum;
+}
+
+static LinkLabel *addOfferLabel(QGroupBox *frame, const char *name, const QString &caption, int top)
+{
+    auto *label = new LinkLabel(caption, frame);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(Look::verdana(8.25, true, true));
+    Look::setTextColour(label, QColor(0, 0, 255));
+    // Opaque in the button face, so the upper label hides the lower one.
+    Look::setBackground(label, QApplication::palette().color(QPalette::Button));
+    Twips::place(label, 120, top, 5985, 615);
+    return label;
+}
+
+OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBrandTop)
+{
+    OfferFrame offer;
+    offer.fraFullBrand = new FrameBox(QString(), window);
+    offer.fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    Twips::place(offer.fraFullBrand, frameLeft, frameTop, 6300, 855);
+    offer.lblCobrand = addOfferLabel(offer.fraFullBrand, "lblCobrand", coBrandCaption(), coBrandTop);
+    offer.lblFullBrand = addOfferLabel(offer.fraFullBrand, "lblFullBrand", fullBrandCaption(), 165);
+    offer.lblFullBrand->raise();
+    return offer;
+}
+
+} // namespace PromotionLabels

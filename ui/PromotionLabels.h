@@ -1,0 +1,30 @@
+#pragma once
+
+class LinkLabel;
+class QGroupBox;
+class QString;
+class QWidget;
+
+// The forum label across the top and the two stacked offer labels lower
+// down, shared by the main and result windows.
+namespace PromotionLabels {
+
+QString forumCaption();
+QString coBrandCaption();
+QString fullBrandCaption();
+
+struct ForumFrame {
+    QGroupBox *Frame2 = nullptr;
+    LinkLabel *Label61 = nullptr;
+};
+ForumFrame addForumFrame(QWidget *window, int frameLeft);
+
+struct OfferFrame {
+    QGroupBox *fraFullBrand = nullptr;
+    LinkLabel *lblCobrand = nullptr;
+    LinkLabel *lblFullBrand = nullptr;
+};
+// lblFullBrand ends up on top, as designed.
+OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBrandTop);
+
+} // namespace PromotionLabels
