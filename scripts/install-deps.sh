@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages whatever the build, the program or its tests
+# need and this machine lacks. Usage: install-deps.sh [run|test]
+set -euo pipefail
+
+purpose=${1:-run}
+
+packages=(
+    # build
+    cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+    # run: the X11 platform plugin, the fonts chosen as fallbacks, page opening
+    qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xdg-utils
+)
+if [[ $purpose == test ]]; then
+    packages+=(xvfb xauth xdotool python3)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if ((EUID != 0)); then
+    sudo=(sudo)
+fi
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"

@@ -1,0 +1,125 @@
+"""Runs the real program on the X display of the test (xvfb-run provides one),
+each run with its own runtime and config folders and a stand-in xdg-open that
+records the addresses it is given."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+MAIN_CAPTION = "KZ Life Path  Number v1.40"
+APP_TITLE = "KZ Duda Zizi Zadura"
+RESULT_CAPTION = "DudaZizi Zadura"
+
+STAND_IN_XDG_OPEN = """#!/bin/sh
+printf '%s\\n' "$@" >> "{log}"
+"""
+
+
+def xdotool(*args, timeout=10):
+    done = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout)
+    return done.stdout.split()
+
+
+def wait_until(predicate, timeout=10.0, step=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+class Desktop:
+    """Temporary per-user folders shared by the copies a test starts."""
+
+    def __init__(self, binary):
+        self.binary = binary
+        self.root = tempfile.mkdtemp(prefix="kz-e2e-")
+        self.runtime = os.path.join(self.root, "runtime")
+        self.config = os.path.join(self.root, "config")
+        self.bin = os.path.join(self.root, "bin")
+        self.opened_log = os.path.join(self.root, "xdg-open.log")
+        for folder in (self.runtime, self.config, self.bin):
+            os.makedirs(folder, mode=0o700)
+        opener = os.path.join(self.bin, "xdg-open")
+        with open(opener, "w") as script:
+            script.write(STAND_IN_XDG_OPEN.format(log=self.opened_log))
+        os.chmod(opener, 0o755)
+        self.processes = []
+
+    def environment(self, **overrides):
+        env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "BROWSER",
+                     "DEFAULT_BROWSER", "SESSION_MANAGER"):
+            env.pop(name, None)
+        env["XDG_RUNTIME_DIR"] = self.runtime
+        env["XDG_CONFIG_HOME"] = self.config
+        env["PATH"] = self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin")
+        env.update(overrides)
+        return env
+
+    def start(self, **overrides):
+        index = len(self.processes)
+        stderr = open(os.path.join(self.root, f"stderr-{index}.txt"), "w+")
+        process = subprocess.Popen([self.binary], env=self.environment(**overrides),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=stderr)
+        process.stderr_file = stderr
+        self.processes.append(process)
+        return process
+
+    def opened(self):
+        try:
+            with open(self.opened_log) as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def close(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+            process.wait(timeout=10)
+            process.stderr_file.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def stderr_of(process):
+    process.stderr_file.flush()
+    process.stderr_file.seek(0)
+    return process.stderr_file.read()
+
+
+def visible_windows(process, name):
+    return xdotool("search", "--all", "--pid", str(process.pid), "--onlyvisible", "--name",
+                   "^" + name + "$")
+
+
+def wait_for_window(process, name, timeout=10.0):
+    found = wait_until(lambda: visible_windows(process, name), timeout)
+    if not found:
+        raise AssertionError(f"no visible window '{name}' of process {process.pid}")
+    return found[0]
+
+
+def focus(window):
+    xdotool("windowfocus", "--sync", window)
+
+
+def press(window, *keys):
+    focus(window)
+    xdotool("key", "--clearmodifiers", *keys)
+
+
+def click(window, x, y):
+    xdotool("mousemove", "--sync", "--window", window, str(x), str(y))
+    xdotool("click", "1")
+
+
+def kill_hard(process):
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=10)

@@ -1,0 +1,79 @@
+"""End-to-end tests of the real program. Usage: test_program.py PATH-TO-PROGRAM"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import APP_TITLE, MAIN_CAPTION  # noqa: E402
+
+BINARY = None
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = harness.Desktop(BINARY)
+
+    def tearDown(self):
+        self.desktop.close()
+
+    def test_second_copy_is_refused_and_the_first_keeps_its_window(self):
+        first = self.desktop.start()
+        main = harness.wait_for_window(first, MAIN_CAPTION)
+
+        second = self.desktop.start()
+        box = harness.wait_for_window(second, APP_TITLE)
+        self.assertEqual(harness.visible_windows(second, MAIN_CAPTION), [])
+        harness.press(box, "Return")
+        self.assertEqual(second.wait(timeout=10), 0)
+
+        self.assertIsNone(first.poll())
+        self.assertEqual(harness.visible_windows(first, MAIN_CAPTION), [main])
+
+    def test_start_right_after_sigkill_opens_the_main_window(self):
+        first = self.desktop.start()
+        harness.wait_for_window(first, MAIN_CAPTION)
+        harness.kill_hard(first)
+
+        started = time.monotonic()
+        second = self.desktop.start()
+        harness.wait_for_window(second, MAIN_CAPTION, timeout=5)
+        self.assertLess(time.monotonic() - started, 5)
+        self.assertEqual(harness.visible_windows(second, APP_TITLE), [])
+
+    def test_unusable_runtime_folder_does_not_stop_the_program(self):
+        blocked = os.path.join(self.desktop.root, "not-a-folder")
+        with open(blocked, "w") as file:
+            file.write("x")
+        process = self.desktop.start(XDG_RUNTIME_DIR=blocked)
+        harness.wait_for_window(process, MAIN_CAPTION)
+
+    def test_link_click_reaches_the_browser_with_the_table_address(self):
+        process = self.desktop.start()
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        # The forum label runs across the top of the window, under the menu bar.
+        harness.click(main, 120, 42)
+        opened = harness.wait_until(self.desktop.opened, timeout=10)
+        self.assertEqual(opened, ["http://www.kzsoftworks.example"])
+        self.assertIsNone(process.poll())
+
+    def test_without_a_display_it_says_so_in_one_line(self):
+        for display in (None, ":4711"):
+            overrides = {} if display is None else {"DISPLAY": display}
+            env = self.desktop.environment(**overrides)
+            if display is None:
+                env.pop("DISPLAY", None)
+            done = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=30)
+            self.assertNotEqual(done.returncode, 0)
+            lines = done.stderr.splitlines()
+            self.assertEqual(len(lines), 1, done.stderr)
+            self.assertIn("no graphical display", lines[0])
+            self.assertIn("xvfb-run", lines[0])
+
+
+if __name__ == "__main__":
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
