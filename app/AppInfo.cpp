@@ -1,6 +1,7 @@
 #include "AppInfo.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 
 namespace AppInfo {
 
@@ -12,6 +13,11 @@ QString applicationTitle()
 QString windowCaption()
 {
     return QCoreApplication::translate("AppInfo", "KZ Life Path  Number v1.40");
+}
+
+QIcon applicationIcon()
+{
+    return QIcon(QStringLiteral(":/icons/kzlifepath.svg"));
 }
 
 } // namespace AppInfo

@@ -1,5 +1,6 @@
 #pragma once
 
+class QIcon;
 class QString;
 
 namespace AppInfo {
@@ -8,6 +9,9 @@ namespace AppInfo {
 QString applicationTitle();
 // Designed caption of every window: "KZ Life Path  Number v1.40".
 QString windowCaption();
+
+// The program's own icon, drawn from SVG at any size.
+QIcon applicationIcon();
 
 // Names of the per-user settings store and of the instance lock.
 inline constexpr const char *organizationName = "KZSoftware";

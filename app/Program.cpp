@@ -1,7 +1,9 @@
 #include "Program.h"
 
 #include "AppInfo.h"
+#include "PromotionLabels.h"
 #include "Services.h"
+#include "UpdateReminder.h"
 #include "frmLifepathNo.h"
 #include "frmMain.h"
 
@@ -26,6 +28,7 @@ void runStep(Step &&step)
 Program::Program(Services &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
+    , m_updateReminder(std::make_unique<UpdateReminder>(services))
 {
 }
 
@@ -55,7 +58,22 @@ void Program::StartUp()
         return;
     }
     runStep([this] { m_services.seedRandom(); });
+    // The question, when due, comes before the main window is visible.
+    runStep([this] { RunUpdateReminder(); });
     runStep([this] { showMainWindow(); });
+    runStep([this] { CoBrand_Randomize(); });
+}
+
+void Program::RunUpdateReminder()
+{
+    m_updateReminder->run();
+}
+
+void Program::CoBrand_Randomize()
+{
+    m_intCoBrandRandomNumber = PromotionLabels::drawOneToSix(m_services.randomUnit());
+    if (m_main)
+        m_main->bringOfferToFront(m_intCoBrandRandomNumber % 2 == 1);
 }
 
 void Program::ShutDown()

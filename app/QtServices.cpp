@@ -97,19 +97,29 @@ InstanceLock QtServices::lockSingleInstance()
 
 std::optional<QString> QtServices::readSetting(const QString &key)
 {
-    QSettings settings;
-    if (settings.status() != QSettings::NoError)
-        return std::nullopt;
+    const QSettings settings;
     const QVariant value = settings.value(key);
-    if (value.typeId() != QMetaType::QString)
+    if (settings.status() == QSettings::AccessError || value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
 }
 
 bool QtServices::writeSetting(const QString &key, const QString &value)
 {
-    QSettings settings;
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    {
+        QSettings settings;
+        settings.setValue(key, value);
+        settings.sync();
+        switch (settings.status()) {
+        case QSettings::NoError:
+            return true;
+        case QSettings::AccessError:
+            return false;
+        case QSettings::FormatError:
+            // Lines it could not parse are carried over, yet the value may
+            // well have been written: read it back to know.
+            break;
+        }
+    }
+    return readSetting(key) == value;
 }

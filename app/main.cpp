@@ -3,6 +3,7 @@
 #include "QtServices.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QLatin1String(AppInfo::applicationName));
     // The process lives until ShutDown ends it, not until its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(AppInfo::applicationIcon());
 
     QtServices services;
     Program program(services);

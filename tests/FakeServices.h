@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 // Records what the program asks of the outside world and answers from a
 // script the test sets up.
 class FakeServices final : public Services
@@ -23,6 +25,7 @@ public:
     QList<QUrl> openedUrls;
     QList<Message> messages;
     QList<MessageAnswer> nextAnswers;  // consumed first to last; then Ok / No
+    std::function<void()> whileMessageShown;  // runs as if inside the modal box
     QDate todayValue = QDate(2026, 12, 12);
     int seedCount = 0;
     QList<double> nextRandoms;         // consumed first to last; then 0.0
@@ -40,6 +43,8 @@ public:
                               MessageButtons buttons) override
     {
         messages.append({text, icon, buttons, parent != nullptr});
+        if (whileMessageShown)
+            whileMessageShown();
         if (!nextAnswers.isEmpty())
             return nextAnswers.takeFirst();
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;

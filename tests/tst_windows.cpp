@@ -2,6 +2,8 @@
 #include "Descriptions.h"
 #include "LinkLabel.h"
 #include "Program.h"
+#include "FrameBox.h"
+#include "frmAbout.h"
 #include "frmLifepathNo.h"
 #include "frmMain.h"
 #include "modHelp.h"
@@ -13,7 +15,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +40,11 @@ private Q_SLOTS:
     void closingEitherWindowEndsTheProgramOnce_data();
     void closingEitherWindowEndsTheProgramOnce();
     void secondCopyIsRefused();
+    void drawDecidesWhichOfferIsOnTop_data();
+    void drawDecidesWhichOfferIsOnTop();
+    void aboutWindowIsModalAndKeepsItsContent_data();
+    void aboutWindowIsModalAndKeepsItsContent();
+    void everyCaptionFitsItsControl();
 
 private:
     template<typename T>
@@ -49,6 +59,8 @@ private:
     void fillNames();
     void chooseDate(int day, int monthIndex, int year);
     void pressNext();
+    static QWidget *offerOnTop(QWidget *window);
+    static void verifyCaptionsFit(QWidget *window);
 
     std::unique_ptr<FakeServices> m_services;
     std::unique_ptr<Program> m_program;
@@ -258,13 +270,12 @@ void TestWindows::linksOpenTheirPagesOnce_data()
     const QString help = QStringLiteral("http://help.kzsoftworks.example");
     const QString folder = web + QStringLiteral("/kz-free-life-path-number/");
     QTest::newRow("main Label61") << false << "Label61" << web;
-    QTest::newRow("main lblFullBrand") << false << "lblFullBrand" << help + "/fully-branded.html";
     QTest::newRow("main mnuVisit") << false << "mnuVisit" << web;
     QTest::newRow("main mnuOnline") << false << "mnuOnline" << folder + "kz-free-life-path-number-help.html";
     QTest::newRow("main mnuUpdate") << false << "mnuUpdate" << folder + "download-kz-free-life-path-number.html";
     QTest::newRow("main mnuDonate") << false << "mnuDonate" << help + "/donate.html";
     QTest::newRow("result Label61") << true << "Label61" << web;
-    QTest::newRow("result lblFullBrand") << true << "lblFullBrand" << help + "/fully-branded.html";
+    QTest::newRow("result offer") << true << "fraFullBrand" << help + "/fully-branded.html";
 }
 
 void TestWindows::linksOpenTheirPagesOnce()
@@ -279,7 +290,9 @@ void TestWindows::linksOpenTheirPagesOnce()
         pressNext();
         window = m_program->resultWindow();
     }
-    if (auto *label = window->findChild<LinkLabel *>(control)) {
+    if (control == QLatin1String("fraFullBrand")) {
+        QTest::mouseClick(offerOnTop(window), Qt::LeftButton, {}, QPoint(5, 5));
+    } else if (auto *label = window->findChild<LinkLabel *>(control)) {
         QVERIFY(label->isVisible());
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     } else {
@@ -334,6 +347,147 @@ void TestWindows::secondCopyIsRefused()
     third.StartUp();
     QVERIFY(third.mainWindow());
     QVERIFY(unlockable.messages.isEmpty());
+}
+
+QWidget *TestWindows::offerOnTop(QWidget *window)
+{
+    auto *frame = window->findChild<QWidget *>(QStringLiteral("fraFullBrand"));
+    auto *label = frame->findChild<QWidget *>(QStringLiteral("lblFullBrand"));
+    return frame->childAt(label->geometry().center());
+}
+
+void TestWindows::drawDecidesWhichOfferIsOnTop_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<QString>("onTop");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("1") << 0.0 << "lblCobrand" << "http://help.kzsoftworks.example/co-brand.html";
+    QTest::newRow("2") << 0.2 << "lblFullBrand" << "http://help.kzsoftworks.example/fully-branded.html";
+    QTest::newRow("3") << 0.34 << "lblCobrand" << "http://help.kzsoftworks.example/co-brand.html";
+    QTest::newRow("4") << 0.5 << "lblFullBrand" << "http://help.kzsoftworks.example/fully-branded.html";
+    QTest::newRow("5") << 0.8 << "lblCobrand" << "http://help.kzsoftworks.example/co-brand.html";
+    QTest::newRow("6") << 0.9999 << "lblFullBrand" << "http://help.kzsoftworks.example/fully-branded.html";
+}
+
+void TestWindows::drawDecidesWhichOfferIsOnTop()
+{
+    QFETCH(double, draw);
+    QFETCH(QString, onTop);
+    QFETCH(QString, page);
+
+    FakeServices services;
+    services.nextRandoms = {draw};
+    Program program(services);
+    program.StartUp();
+    QCOMPARE(services.seedCount, 1);
+    QWidget *main = program.mainWindow();
+    QCOMPARE(offerOnTop(main)->objectName(), onTop);
+
+    // The label on top is the one that takes the click.
+    QTest::mouseClick(offerOnTop(main), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(services.openedUrls, QList<QUrl>{QUrl(page)});
+
+    // The result window keeps its designed order; the choice outlives it.
+    main->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("A"));
+    main->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("B"));
+    main->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+    QCOMPARE(offerOnTop(program.resultWindow())->objectName(), QStringLiteral("lblFullBrand"));
+    program.resultWindow()->findChild<QPushButton *>(QStringLiteral("cmdback"))->click();
+    QCOMPARE(offerOnTop(program.mainWindow())->objectName(), onTop);
+}
+
+void TestWindows::aboutWindowIsModalAndKeepsItsContent_data()
+{
+    QTest::addColumn<int>("closeKey");  // 0: the OK button
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("OK") << 0;
+}
+
+void TestWindows::aboutWindowIsModalAndKeepsItsContent()
+{
+    QFETCH(int, closeKey);
+    QStringList shownTexts[2];
+    bool wasModal[2] = {false, false};
+    for (int round = 0; round < 2; ++round) {
+        QTimer::singleShot(0, this, [&, round] {
+            auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            // Whatever happens below, the window does not outlive the test.
+            QTimer::singleShot(5000, about, &QDialog::reject);
+            wasModal[round] = about->isModal() && about->isVisible();
+            for (QLabel *label : about->findChildren<QLabel *>())
+                shownTexts[round].append(label->objectName() + QLatin1Char('=') + label->text());
+            shownTexts[round].sort();
+            for (const char *link : {"lblHomePage", "lblCoBrand"})
+                QTest::mouseClick(about->findChild<QWidget *>(QLatin1String(link)), Qt::LeftButton, {}, QPoint(4, 4));
+            if (!about->isVisible() || QApplication::activeModalWidget() != about)
+                return;
+            if (closeKey)
+                QTest::keyClick(about, Qt::Key(closeKey));
+            else
+                QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        control<QAction>(mainWindow(), "mnuAbout")->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QVERIFY(wasModal[0] && wasModal[1]);
+    QCOMPARE(shownTexts[1], shownTexts[0]);
+    QVERIFY(shownTexts[0].contains(QStringLiteral("lblCoBrand= Click here for more details.")));
+    const QUrl home(QStringLiteral("http://www.kzsoftworks.example"));
+    const QUrl fullBrand(QStringLiteral("http://help.kzsoftworks.example/fully-branded.html"));
+    QCOMPARE(m_services->openedUrls, (QList<QUrl>{home, fullBrand, home, fullBrand}));
+    QVERIFY(mainWindow()->isVisible());
+}
+
+void TestWindows::verifyCaptionsFit(QWidget *window)
+{
+    const QRect windowArea = window->rect();
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        // What can be seen of the label inside its frame and window.
+        QRect shown = label->rect();
+        for (QWidget *w = label; w != window; w = w->parentWidget())
+            shown = shown.intersected(w->parentWidget()->rect().translated(-w->mapTo(w->parentWidget(), QPoint())));
+        const int needHeight = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        QVERIFY2(needHeight <= shown.height() + 2,
+                 qPrintable(QStringLiteral("%1: needs %2 px, shows %3").arg(label->objectName()).arg(needHeight).arg(shown.height())));
+        if (!label->wordWrap())
+            QVERIFY2(label->sizeHint().width() <= shown.width(), qPrintable(label->objectName()));
+        QVERIFY(windowArea.contains(QRect(label->mapTo(window, shown.topLeft()), shown.size())));
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(window) || !windowArea.intersects(QRect(button->mapTo(window, QPoint()), button->size())))
+            continue;
+        const QString text = button->text().remove(QLatin1Char('&'));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 6 <= button->width(), qPrintable(button->objectName()));
+    }
+    for (FrameBox *frame : window->findChildren<FrameBox *>())
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 16 <= frame->width(), qPrintable(frame->objectName()));
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                     qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(i)));
+    }
+}
+
+void TestWindows::everyCaptionFitsItsControl()
+{
+    verifyCaptionsFit(mainWindow());  // co-brand offer on top
+    mainWindow()->bringOfferToFront(false);
+    verifyCaptionsFit(mainWindow());
+    fillNames();
+    pressNext();
+    verifyCaptionsFit(m_program->resultWindow());
+    frmAbout about(*m_services);
+    about.show();
+    verifyCaptionsFit(&about);
 }
 
 QTEST_MAIN(TestWindows)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -62,6 +63,19 @@ void setBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void growToFit(QLabel *label)
+{
+    QRect geometry = label->geometry();
+    if (label->wordWrap()) {
+        geometry.setHeight(qMax(geometry.height(), label->heightForWidth(geometry.width())));
+    } else {
+        geometry.setWidth(qMax(geometry.width(), label->sizeHint().width()));
+        if (const QWidget *parent = label->parentWidget(); parent && geometry.right() >= parent->width())
+            geometry.moveRight(qMax(geometry.width() - 1, parent->width() - 1));
+    }
+    label->setGeometry(geometry);
 }
 
 void paintReadingWindow(QWidget *window)

@@ -2,6 +2,7 @@
 
 class QColor;
 class QFont;
+class QLabel;
 class QWidget;
 
 // Colours and fonts shared by the windows.
@@ -19,6 +20,9 @@ QFont msSansSerif(double pointSize);
 void paintReadingWindow(QWidget *window);
 // White text on whatever lies behind (labels, frame captions).
 void setTextColour(QWidget *widget, const QColor &colour);
+// Makes a label big enough for its text: a wrapping label grows downwards,
+// a single-line one grows to the right, or leftwards where the window ends.
+void growToFit(QLabel *label);
 // Opaque background of the given colour.
 void setBackground(QWidget *widget, const QColor &colour);
 

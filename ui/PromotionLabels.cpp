@@ -33,6 +33,12 @@ QString fullBrandCaption()
         "Get this software fully branded for your website. Click here for more details.");
 }
 
+qint16 drawOneToSix(double unit)
+{
+    const int draw = static_cast<int>(unit * 6) + 1;
+    return static_cast<qint16>(qBound(1, draw, 6));
+}
+
 ForumFrame addForumFrame(QWidget *window, int frameLeft)
 {
     ForumFrame forum;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class LinkLabel;
 class QGroupBox;
 class QString;
@@ -13,6 +15,8 @@ QString forumCaption();
 QString coBrandCaption();
 QString fullBrandCaption();
 
+// A draw in [0, 1) as a whole number from 1 to 6, each equally likely.
+qint16 drawOneToSix(double unit);
 struct ForumFrame {
     QGroupBox *Frame2 = nullptr;
     LinkLabel *Label61 = nullptr;

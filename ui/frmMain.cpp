@@ -11,6 +11,7 @@
 #include "Services.h"
 #include "Twips.h"
 #include "Validation.h"
+#include "frmAbout.h"
 #include "frmLifepathNo.h"
 #include "modHelp.h"
 
@@ -195,6 +196,7 @@ void frmMain::buildMenus()
 
 void frmMain::Form_Load()
 {
+    m_program.RunUpdateReminder();
     for (int day = 1; day <= 31; ++day)
         m_cboDate->addItem(QString::number(day));
     m_cboMonth->addItems({tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
@@ -297,7 +299,7 @@ void frmMain::Form_Unload()
 void frmMain::mnuOnline_Click() { modHelp::OpenOnlineHelp(m_services); }
 void frmMain::mnuVisit_Click() { modHelp::OpenHomePage(m_services); }
 void frmMain::mnuUpdate_Click() { modHelp::OpenDownloadPage(m_services); }
-void frmMain::mnuAbout_Click() {}
+void frmMain::mnuAbout_Click() { frmAbout::showModal(m_services); }
 void frmMain::mnuDonate_Click() { modHelp::OpenDonatePage(m_services); }
 void frmMain::mkmoney_Click() { modHelp::OpenFullBrandPage(m_services); }
 void frmMain::Label61_Click() { modHelp::OpenHomePage(m_services); }

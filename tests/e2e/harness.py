@@ -102,7 +102,11 @@ def visible_windows(process, name):
 def wait_for_window(process, name, timeout=10.0):
     found = wait_until(lambda: visible_windows(process, name), timeout)
     if not found:
-        raise AssertionError(f"no visible window '{name}' of process {process.pid}")
+        windows = xdotool("search", "--all", "--pid", str(process.pid), "--name", ".")
+        names = [" ".join(xdotool("getwindowname", w)) for w in windows]
+        raise AssertionError(f"no visible window '{name}' of process {process.pid} "
+                             f"(alive: {process.poll() is None}, windows: {names}, "
+                             f"stderr: {stderr_of(process)!r})")
     return found[0]
 
 

@@ -5,6 +5,7 @@ import subprocess
 import sys
 import time
 import unittest
+from datetime import date, timedelta
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
@@ -59,6 +60,62 @@ class ProgramTest(unittest.TestCase):
         opened = harness.wait_until(self.desktop.opened, timeout=10)
         self.assertEqual(opened, ["http://www.kzsoftworks.example"])
         self.assertIsNone(process.poll())
+
+    def settings_file(self):
+        return os.path.join(self.desktop.config, "KZSoftware", "KZLifePathNumber.conf")
+
+    def stored_date(self):
+        with open(self.settings_file()) as file:
+            for line in file:
+                if line.startswith("LastReminderDate="):
+                    return line.strip().split("=", 1)[1]
+        return None
+
+    def end(self, process):
+        harness.kill_hard(process)
+
+    def test_update_reminder_over_three_starts(self):
+        today = date.today()
+        first = self.desktop.start()
+        harness.wait_for_window(first, MAIN_CAPTION)
+        self.assertEqual(harness.visible_windows(first, APP_TITLE), [])
+        self.assertEqual(self.stored_date(), today.isoformat())
+        self.end(first)
+
+        with open(self.settings_file(), "w") as file:
+            file.write("[UpdateReminder]\nLastReminderDate=%s\n" % (today - timedelta(days=20)).isoformat())
+        second = self.desktop.start()
+        question = harness.wait_for_window(second, APP_TITLE)
+        self.assertEqual(harness.visible_windows(second, MAIN_CAPTION), [])
+        harness.press(question, "Return")  # Yes is the default
+        harness.wait_for_window(second, MAIN_CAPTION)
+        self.assertEqual(harness.wait_until(self.desktop.opened), [
+            "http://www.kzsoftworks.example/kz-free-life-path-number/download-kz-free-life-path-number.html"])
+        self.assertEqual(self.stored_date(), today.isoformat())
+        self.end(second)
+
+        third = self.desktop.start()
+        harness.wait_for_window(third, MAIN_CAPTION)
+        time.sleep(0.3)
+        self.assertEqual(harness.visible_windows(third, APP_TITLE), [])
+        self.assertEqual(len(self.desktop.opened()), 1)
+
+    def test_corrupt_or_unusable_settings_do_not_stop_the_program(self):
+        folder = os.path.dirname(self.settings_file())
+        os.makedirs(folder)
+        for content in (b"\x00\xff[[[\x01=\n", b"[UpdateReminder]\nLastReminderDate=soon\n", None):
+            if content is None:
+                os.remove(self.settings_file())
+                os.mkdir(self.settings_file())  # not a file at all
+            else:
+                with open(self.settings_file(), "wb") as file:
+                    file.write(content)
+            process = self.desktop.start()
+            harness.wait_for_window(process, MAIN_CAPTION)
+            self.assertEqual(harness.visible_windows(process, APP_TITLE), [])
+            if content is not None:
+                self.assertEqual(self.stored_date(), date.today().isoformat())
+            self.end(process)
 
     def test_without_a_display_it_says_so_in_one_line(self):
         for display in (None, ":4711"):

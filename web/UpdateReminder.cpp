@@ -1,0 +1,70 @@
+#include "UpdateReminder.h"
+
+#include "Services.h"
+#include "modHelp.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+std::optional<QDate> UpdateReminder::parseStoredDate(const std::optional<QString> &stored)
+{
+    if (!stored)
+        return std::nullopt;
+    const QDate date = QDate::fromString(stored->trimmed(), Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+UpdateReminder::Decision UpdateReminder::decide(const std::optional<QDate> &stored, const QDate &today)
+{
+    if (!stored)
+        return Decision::StoreToday;
+    // Whole calendar days: times of day and clock changes play no part.
+    const qint64 days = today.daysTo(*stored);
+    return qAbs(days) <= intervalDays ? Decision::Nothing : Decision::Ask;
+}
+
+QString UpdateReminder::questionText()
+{
+    // One carriage return between the two sentences, as the box has always shown it.
+    return QCoreApplication::translate("UpdateReminder",
+                                       "There maybe an update to this software available\r"
+                                       "Do you want to check for an update?");
+}
+
+QString UpdateReminder::settingsKey()
+{
+    return QStringLiteral("UpdateReminder/LastReminderDate");
+}
+
+UpdateReminder::UpdateReminder(Services &services)
+    : m_services(services)
+{
+}
+
+void UpdateReminder::run()
+{
+    const QDate today = m_services.today();
+    const auto stored = parseStoredDate(m_services.readSetting(settingsKey()));
+    const QString todayText = today.toString(Qt::ISODate);
+
+    switch (decide(stored, today)) {
+    case Decision::Nothing:
+        return;
+    case Decision::StoreToday:
+        m_services.writeSetting(settingsKey(), todayText);
+        return;
+    case Decision::Ask:
+        break;
+    }
+    if (m_askedThisRun)
+        return;
+    m_askedThisRun = true;
+    const MessageAnswer answer = m_services.showMessage(nullptr, questionText(), MessageIcon::Information,
+                                                        MessageButtons::YesNo);
+    // A store that cannot be written only means the question may come again next start.
+    m_services.writeSetting(settingsKey(), todayText);
+    if (answer == MessageAnswer::Yes)
+        modHelp::OpenDownloadPage(m_services);
+}

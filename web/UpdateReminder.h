@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <optional>
+
+class QString;
+class QWidget;
+class Services;
+
+// Asks at most once every fifteen days whether to look for an update.
+class UpdateReminder final
+{
+public:
+    enum class Decision {
+        StoreToday,  // nothing usable stored: store today, ask nothing
+        Nothing,     // asked or first run within 14 days either way
+        Ask
+    };
+
+    static constexpr int intervalDays = 14;
+
+    // The stored text as a date: ISO "yyyy-MM-dd" only, nullopt otherwise.
+    static std::optional<QDate> parseStoredDate(const std::optional<QString> &stored);
+    static Decision decide(const std::optional<QDate> &stored, const QDate &today);
+    static QString questionText();
+    static QString settingsKey();
+
+    explicit UpdateReminder(Services &services);
+
+    // One run: read, decide, perhaps ask, store, perhaps open the download
+    // page. Asks at most once per process, even when the date cannot be
+    // stored.
+    void run();
+
+private:
+    Services &m_services;
+    bool m_askedThisRun = false;
+};
