@@ -1,13 +1,13 @@
 #include "Program.h"
 
-#include "AppInfo.h"
 #include "PromotionLabels.h"
 #include "Services.h"
 #include "UpdateReminder.h"
 #include "frmLifepathNo.h"
 #include "frmMain.h"
+#include "frmNagScreen2.h"
 
-#include <QCoreApplication>
+#include <QScreen>
 
 #include <exception>
 
@@ -34,9 +34,12 @@ Program::Program(Services &services, QObject *parent)
 
 Program::~Program()
 {
-    // Windows closed during shut-down were only scheduled for deletion.
-    delete m_result.data();
-    delete m_main.data();
+    // Closed windows were only scheduled for deletion, and the event loop
+    // that would have deleted them has ended.
+    const QList<QPointer<QWidget>> windows = m_unloading
+        + QList<QPointer<QWidget>>{m_result.data(), m_main.data(), m_farewell.data()};
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
 }
 
 frmMain *Program::mainWindow() const
@@ -47,6 +50,11 @@ frmMain *Program::mainWindow() const
 frmLifepathNo *Program::resultWindow() const
 {
     return m_result;
+}
+
+frmNagScreen2 *Program::farewellWindow() const
+{
+    return m_farewell;
 }
 
 void Program::StartUp()
@@ -76,17 +84,26 @@ void Program::CoBrand_Randomize()
         m_main->bringOfferToFront(m_intCoBrandRandomNumber % 2 == 1);
 }
 
+QWidget *Program::nextWindowToUnload() const
+{
+    for (QWidget *window : {static_cast<QWidget *>(m_result.data()), static_cast<QWidget *>(m_main.data()),
+                            static_cast<QWidget *>(m_farewell.data())}) {
+        if (window)
+            return window;
+    }
+    return nullptr;
+}
+
 void Program::ShutDown()
 {
     if (m_ended)
         return;
     m_shuttingDown = true;
-    // close() runs each window's own closing once; a window already being
-    // closed further up the call stack is left to that call.
-    const QList<QPointer<QWidget>> loaded = {m_result.data(), m_main.data()};
-    for (const QPointer<QWidget> &window : loaded) {
-        if (window)
-            runStep([&window] { window->close(); });
+    // Each window leaves the loaded set as its unloading starts, so a nested
+    // call only visits the windows still left.
+    while (QWidget *window = nextWindowToUnload()) {
+        windowUnloading(window);
+        runStep([window] { window->close(); });
         if (m_ended)
             return;
     }
@@ -108,19 +125,49 @@ frmMain *Program::showMainWindow()
 
 frmLifepathNo *Program::loadResultWindow()
 {
-    delete m_result.data();
+    if (QWidget *stale = m_result) {
+        // Never happens from the windows; discard quietly, without the exit path.
+        windowUnloading(stale);
+        stale->deleteLater();
+    }
     m_result = new frmLifepathNo(*this, m_services);
     return m_result;
 }
 
-void Program::mainWindowUnloading()
+void Program::showFarewell()
 {
-    // Until there is a farewell window, leaving the main window ends the program.
-    ShutDown();
+    // Once shut-down has begun, nothing is shown again.
+    if (m_shuttingDown)
+        return;
+    if (!m_farewell) {
+        m_farewell = new frmNagScreen2(*this, m_services);
+        m_farewell->Form_Load();
+        if (const QScreen *screen = m_farewell->screen()) {
+            QRect frame = m_farewell->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_farewell->move(frame.topLeft());
+        }
+    }
+    m_farewell->show();
 }
 
-void Program::resultWindowUnloading(bool goingBack)
+void Program::hideFarewell()
 {
-    if (!goingBack)
-        ShutDown();
+    if (m_farewell)
+        m_farewell->hide();
+}
+
+void Program::windowUnloading(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window == m_main)
+        m_main = nullptr;
+    else if (window == m_result)
+        m_result = nullptr;
+    else if (window == m_farewell)
+        m_farewell = nullptr;
+    else
+        return;
+    m_unloading.append(window);
 }

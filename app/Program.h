@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 
+class QWidget;
 class Services;
+class UpdateReminder;
 class frmLifepathNo;
 class frmMain;
-class UpdateReminder;
+class frmNagScreen2;
 
 // Start-up, shut-down and which windows are loaded. A window is loaded from
-// its first showing until it is closed; closing one deletes it.
+// its first showing until it is closed (unloaded); hiding keeps it loaded.
 class Program final : public QObject
 {
     Q_OBJECT
@@ -21,8 +24,9 @@ public:
 
     // Runs once: instance lock, seeding, update reminder, main window, co-brand choice.
     void StartUp();
-    // Closes every loaded window and ends the process; safe to call again
-    // from inside a window's closing.
+    // Unloads every loaded window and ends the process. Safe to enter again
+    // from a window's unloading: no window is unloaded twice and the process
+    // is ended once.
     void ShutDown();
     bool hasEnded() const { return m_ended; }
 
@@ -34,22 +38,29 @@ public:
 
     frmMain *mainWindow() const;
     frmLifepathNo *resultWindow() const;
+    frmNagScreen2 *farewellWindow() const;
 
     // Loads the main window on first use, then shows it.
     frmMain *showMainWindow();
     // A fresh, empty result window; the caller fills and shows it.
     frmLifepathNo *loadResultWindow();
+    // Loads the farewell window on first use (centred), then shows it.
+    void showFarewell();
+    void hideFarewell();
 
-    // Called from the windows' close handling.
-    void mainWindowUnloading();
-    void resultWindowUnloading(bool goingBack);
+    // Called by a window as it is unloaded: it no longer counts as loaded.
+    void windowUnloading(QWidget *window);
 
 private:
+    QWidget *nextWindowToUnload() const;
+
     Services &m_services;
     std::unique_ptr<UpdateReminder> m_updateReminder;
     qint16 m_intCoBrandRandomNumber = 0;
     QPointer<frmMain> m_main;
     QPointer<frmLifepathNo> m_result;
+    QPointer<frmNagScreen2> m_farewell;
+    QList<QPointer<QWidget>> m_unloading;  // closed, awaiting deletion
     bool m_shuttingDown = false;
     bool m_ended = false;
 };

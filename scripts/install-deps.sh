@@ -12,7 +12,7 @@ packages=(
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 if [[ $purpose == test ]]; then
-    packages+=(xvfb xauth xdotool python3)
+    packages+=(xvfb xauth xdotool python3 python3-xlib)
 fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include "frmAbout.h"
 #include "frmLifepathNo.h"
 #include "frmMain.h"
+#include "frmNagScreen2.h"
 #include "modHelp.h"
 
 #include <QAction>
@@ -37,8 +38,6 @@ private Q_SLOTS:
     void typedLettersBecomeCapitalsPastedTextDoesNot();
     void linksOpenTheirPagesOnce_data();
     void linksOpenTheirPagesOnce();
-    void closingEitherWindowEndsTheProgramOnce_data();
-    void closingEitherWindowEndsTheProgramOnce();
     void secondCopyIsRefused();
     void drawDecidesWhichOfferIsOnTop_data();
     void drawDecidesWhichOfferIsOnTop();
@@ -306,29 +305,6 @@ void TestWindows::linksOpenTheirPagesOnce()
     QCOMPARE(window->isVisible(), true);
 }
 
-void TestWindows::closingEitherWindowEndsTheProgramOnce_data()
-{
-    QTest::addColumn<bool>("fromResultWindow");
-    QTest::newRow("main window") << false;
-    QTest::newRow("result window") << true;
-}
-
-void TestWindows::closingEitherWindowEndsTheProgramOnce()
-{
-    QFETCH(bool, fromResultWindow);
-    QWidget *window = mainWindow();
-    if (fromResultWindow) {
-        fillNames();
-        pressNext();
-        window = m_program->resultWindow();
-    }
-    window->close();
-    QCOMPARE(m_services->endedWith, QList<int>{0});
-    QVERIFY(m_program->hasEnded());
-    for (QWidget *top : QApplication::topLevelWidgets())
-        QVERIFY(!top->isVisible());
-}
-
 void TestWindows::secondCopyIsRefused()
 {
     FakeServices services;
@@ -488,6 +464,8 @@ void TestWindows::everyCaptionFitsItsControl()
     frmAbout about(*m_services);
     about.show();
     verifyCaptionsFit(&about);
+    m_program->showFarewell();
+    verifyCaptionsFit(m_program->farewellWindow());
 }
 
 QTEST_MAIN(TestWindows)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPalette>
+
 class QColor;
 class QFont;
 class QLabel;
@@ -18,8 +20,8 @@ QFont msSansSerif(double pointSize);
 // Light blue with white text for the window, its frames, boxes and lists;
 // buttons light blue with the system's button text.
 void paintReadingWindow(QWidget *window);
-// White text on whatever lies behind (labels, frame captions).
-void setTextColour(QWidget *widget, const QColor &colour);
+// Text of the given role in the given colour, for the widget and its children.
+void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole role = QPalette::WindowText);
 // Makes a label big enough for its text: a wrapping label grows downwards,
 // a single-line one grows to the right, or leftwards where the window ends.
 void growToFit(QLabel *label);

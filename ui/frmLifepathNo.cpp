@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 frmLifepathNo::frmLifepathNo(Program &program, Services &services, QWidget *parent)
     : QWidget(parent)
@@ -37,8 +36,6 @@ frmLifepathNo::frmLifepathNo(Program &program, Services &services, QWidget *pare
     m_txtDisplay->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_txtDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtDisplay->setTabChangesFocus(true);
-    // The scroll bar keeps the system's colours.
-    m_txtDisplay->verticalScrollBar()->setPalette(QPalette());
     Twips::place(m_txtDisplay, 60, 690, 6300, 2955);
     m_txtDisplay->viewport()->setMouseTracking(true);
     m_txtDisplay->viewport()->installEventFilter(this);
@@ -80,9 +77,9 @@ void frmLifepathNo::showReading(int number)
 
 void frmLifepathNo::cmdback_Click()
 {
-    m_goingBack = true;
     close();
     m_program.showMainWindow();
+    m_program.hideFarewell();
 }
 
 void frmLifepathNo::closeEvent(QCloseEvent *event)
@@ -93,7 +90,8 @@ void frmLifepathNo::closeEvent(QCloseEvent *event)
 
 void frmLifepathNo::Form_Unload()
 {
-    m_program.resultWindowUnloading(m_goingBack);
+    m_program.windowUnloading(this);
+    m_program.showFarewell();
 }
 
 bool frmLifepathNo::eventFilter(QObject *watched, QEvent *event)

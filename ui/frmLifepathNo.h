@@ -43,5 +43,4 @@ private:
     QPlainTextEdit *m_txtDisplay = nullptr;
     QPushButton *m_cmdprint = nullptr;
     QPushButton *m_cmdback = nullptr;
-    bool m_goingBack = false;
 };

@@ -61,7 +61,7 @@ QComboBox *addList(QWidget *frame, const char *name, int left, int width)
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
     // A closed list draws its text in the button-text colour.
-    Look::setTextColour(list, Qt::white);
+    Look::setTextColour(list, Qt::white, QPalette::ButtonText);
     Twips::place(list, left, 210, width, 315);
     return list;
 }
@@ -272,9 +272,10 @@ void frmMain::cmdNext_Click()
                                                      m_cboYear->currentText());
     if (!reading)
         return;  // the lists offer no such date; stay where we are
-    hide();
+    // The reading shows before this window hides, so there is always a window.
     frmLifepathNo *result = m_program.loadResultWindow();
     result->showReading(reading->number);
+    hide();
 }
 
 void frmMain::mnuNext_Click() { cmdNext_Click(); }
@@ -282,6 +283,7 @@ void frmMain::mnuExit_Click() { cmdExit_Click(); }
 
 void frmMain::cmdExit_Click()
 {
+    m_program.showFarewell();
     close();
 }
 
@@ -293,7 +295,10 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_Unload()
 {
-    m_program.mainWindowUnloading();
+    // The farewell window is visible before this one goes, so there is never
+    // a moment without a window.
+    m_program.windowUnloading(this);
+    m_program.showFarewell();
 }
 
 void frmMain::mnuOnline_Click() { modHelp::OpenOnlineHelp(m_services); }

@@ -127,3 +127,31 @@ def click(window, x, y):
 def kill_hard(process):
     process.send_signal(signal.SIGKILL)
     process.wait(timeout=10)
+
+
+def close_box(window):
+    """Asks a window to close as its title bar's close box would (WM_DELETE_WINDOW)."""
+    from Xlib import X, display, protocol
+
+    connection = display.Display()
+    try:
+        target = connection.create_resource_object("window", int(window))
+        protocols = connection.intern_atom("WM_PROTOCOLS")
+        delete = connection.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=target, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        target.send_event(event, event_mask=X.NoEventMask)
+        connection.flush()
+    finally:
+        connection.close()
+
+
+def type_into(window, x, y, text):
+    """Clicks a box of the window and types text into it."""
+    focus(window)
+    click(window, x, y)
+    xdotool("type", "--delay", "5", text)
+
+
+def alive_windows(process):
+    return xdotool("search", "--all", "--pid", str(process.pid), "--onlyvisible", "--name", ".")

@@ -9,7 +9,7 @@ from datetime import date, timedelta
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import APP_TITLE, MAIN_CAPTION  # noqa: E402
+from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
 
 BINARY = None
 
@@ -116,6 +116,61 @@ class ProgramTest(unittest.TestCase):
             if content is not None:
                 self.assertEqual(self.stored_date(), date.today().isoformat())
             self.end(process)
+
+    def assert_ends_cleanly(self, process, within=1.0):
+        try:
+            status = process.wait(timeout=within)
+        except subprocess.TimeoutExpired:
+            self.fail("the program did not end within %.1f s" % within)
+        self.assertEqual(status, 0)
+        self.assertEqual(harness.stderr_of(process), "")
+
+    def test_file_exit_then_farewell_exit_ends_with_status_zero(self):
+        process = self.desktop.start()
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        harness.press(main, "alt+f", "x")
+        farewell = harness.wait_for_window(process, MAIN_CAPTION)
+        self.assertNotEqual(farewell, main)
+        harness.press(farewell, "Return")  # the focus starts on Exit
+        self.assert_ends_cleanly(process)
+
+    def test_result_close_box_leads_to_the_farewell_window(self):
+        process = self.desktop.start()
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        harness.focus(main)
+        harness.xdotool("type", "ann")
+        harness.press(main, "Tab", "Tab")
+        harness.xdotool("type", "lee")
+        harness.press(main, "alt+n")
+        result = harness.wait_for_window(process, RESULT_CAPTION)
+        self.assertEqual(harness.visible_windows(process, MAIN_CAPTION), [])
+        harness.close_box(result)
+        farewell = harness.wait_for_window(process, MAIN_CAPTION)
+        self.assertNotEqual(farewell, main)
+        self.assertEqual(harness.visible_windows(process, RESULT_CAPTION), [])
+        harness.close_box(farewell)
+        self.assert_ends_cleanly(process)
+
+    def test_valid_referral_reaches_the_browser_encoded(self):
+        process = self.desktop.start()
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        harness.close_box(main)
+        farewell = harness.wait_for_window(process, MAIN_CAPTION)
+        # The referral boxes: two rows in the lower left frame, the button below.
+        harness.type_into(farewell, 60, 249, "Ann & Bob")
+        harness.type_into(farewell, 300, 249, "ann@example.org")
+        harness.type_into(farewell, 60, 273, "Bob #1")
+        harness.type_into(farewell, 300, 273, "bob@example.org")
+        harness.click(farewell, 240, 297)
+        opened = harness.wait_until(self.desktop.opened)
+        self.assertEqual(opened, [
+            "http://www.kzsoftworks.example/kzsw-refer-a-friend.php"
+            "?taf1=Ann%20%26%20Bob&taf2=ann%40example.org&taf3=Your%20Message%0D%0A"
+            "&taf4=Bob%20%231&taf5=bob%40example.org"
+            "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"])
+        self.assertEqual(harness.alive_windows(process), [farewell])
+        harness.close_box(farewell)
+        self.assert_ends_cleanly(process)
 
     def test_without_a_display_it_says_so_in_one_line(self):
         for display in (None, ":4711"):

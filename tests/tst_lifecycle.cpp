@@ -1,0 +1,380 @@
+#include "FakeServices.h"
+#include "LinkLabel.h"
+#include "Program.h"
+#include "frmLifepathNo.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
+#include "modHelp.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QUrlQuery>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// Notes whether another window of the program is visible when a window hides.
+class HideWatcher final : public QObject
+{
+public:
+    bool sawNoWindow = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            bool otherVisible = false;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                otherVisible = otherVisible || (window != watched && window->isVisible());
+            sawNoWindow = sawNoWindow || !otherVisible;
+        }
+        return false;
+    }
+};
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void waysOut_data();
+    void waysOut();
+    void shutDownEndsOnceHoweverEntered_data();
+    void shutDownEndsOnceHoweverEntered();
+    void farewellShownAgainKeepsWhatItHeld();
+    void farewellLoadsAsDesigned_data();
+    void farewellLoadsAsDesigned();
+    void hintTexts_data();
+    void hintTexts();
+    void spaceIsRefusedOnlyInTypedEmailAddresses();
+    void check1OpensTheHomePageOncePerClick();
+    void referralChecksAndSubmission();
+
+private:
+    void act(const QString &action);
+    QString state() const;
+    frmNagScreen2 *farewell();
+
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<Program> m_program;
+    HideWatcher m_hideWatcher;
+};
+
+void TestLifecycle::init()
+{
+    m_services = std::make_unique<FakeServices>();
+    m_program = std::make_unique<Program>(*m_services);
+    m_program->StartUp();
+    QVERIFY(m_program->mainWindow());
+    m_hideWatcher.sawNoWindow = false;
+    qApp->installEventFilter(&m_hideWatcher);
+}
+
+void TestLifecycle::cleanup()
+{
+    qApp->removeEventFilter(&m_hideWatcher);
+    m_program.reset();
+    m_services.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Main, result and farewell window: '-' not loaded, 'h' loaded and hidden, 'V' visible.
+QString TestLifecycle::state() const
+{
+    QString text;
+    for (QWidget *window : {static_cast<QWidget *>(m_program->mainWindow()),
+                            static_cast<QWidget *>(m_program->resultWindow()),
+                            static_cast<QWidget *>(m_program->farewellWindow())})
+        text += !window ? QLatin1Char('-') : window->isVisible() ? QLatin1Char('V') : QLatin1Char('h');
+    return text;
+}
+
+frmNagScreen2 *TestLifecycle::farewell()
+{
+    if (!m_program->farewellWindow())
+        m_program->mainWindow()->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    return m_program->farewellWindow();
+}
+
+void TestLifecycle::act(const QString &action)
+{
+    auto button = [](QWidget *window, const char *name) {
+        auto *found = window->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY(found && found->isEnabled() && found->isVisible());
+        QTest::mouseClick(found, Qt::LeftButton);
+    };
+    if (action == QLatin1String("next")) {
+        frmMain *main = m_program->mainWindow();
+        main->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANN"));
+        main->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("LEE"));
+        button(main, "cmdNext");
+    } else if (action == QLatin1String("back")) {
+        button(m_program->resultWindow(), "cmdback");
+    } else if (action == QLatin1String("fileExit")) {
+        m_program->mainWindow()->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    } else if (action == QLatin1String("mainCloseBox")) {
+        m_program->mainWindow()->close();
+    } else if (action == QLatin1String("resultCloseBox")) {
+        m_program->resultWindow()->close();
+    } else if (action == QLatin1String("farewellExit")) {
+        button(m_program->farewellWindow(), "cmdClose");
+    } else if (action == QLatin1String("farewellCloseBox")) {
+        m_program->farewellWindow()->close();
+    } else {
+        QFAIL(qPrintable(action));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLifecycle::waysOut_data()
+{
+    QTest::addColumn<QStringList>("steps");  // action=state after it
+    QTest::newRow("File Exit, farewell Exit") << QStringList{"fileExit=--V", "farewellExit=---"};
+    QTest::newRow("main close box, farewell close box") << QStringList{"mainCloseBox=--V", "farewellCloseBox=---"};
+    QTest::newRow("result close box leaves main hidden")
+        << QStringList{"next=hV-", "resultCloseBox=h-V", "farewellExit=---"};
+    QTest::newRow("Back hides the farewell again")
+        << QStringList{"next=hV-", "back=V-h", "next=hVh", "back=V-h", "fileExit=--V", "farewellCloseBox=---"};
+    QTest::newRow("Back, then result close box")
+        << QStringList{"next=hV-", "back=V-h", "next=hVh", "resultCloseBox=h-V", "farewellCloseBox=---"};
+}
+
+void TestLifecycle::waysOut()
+{
+    QFETCH(QStringList, steps);
+    QCOMPARE(state(), QStringLiteral("V--"));
+    for (const QString &step : steps) {
+        const QString action = step.section(QLatin1Char('='), 0, 0);
+        act(action);
+        QCOMPARE(state(), step.section(QLatin1Char('='), 1));
+        const bool last = &step == &steps.last();
+        QCOMPARE(m_services->endedWith, last ? QList<int>{0} : QList<int>{});
+        QCOMPARE(m_program->hasEnded(), last);
+        if (!last)
+            QVERIFY2(!m_hideWatcher.sawNoWindow, "a moment without a visible window");
+    }
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!window->isVisible());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestLifecycle::shutDownEndsOnceHoweverEntered_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("farewell Exit, main unloaded") << QStringList{"fileExit"} << "farewellExit";
+    QTest::newRow("farewell close box, main hidden") << QStringList{"next", "resultCloseBox"} << "farewellCloseBox";
+    QTest::newRow("directly, farewell hidden and loaded") << QStringList{"next", "back", "next"} << "ShutDown";
+    QTest::newRow("directly, nothing but main") << QStringList{} << "ShutDown";
+    QTest::newRow("twice") << QStringList{"fileExit"} << "ShutDown twice";
+}
+
+void TestLifecycle::shutDownEndsOnceHoweverEntered()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, entry);
+    for (const QString &action : before)
+        act(action);
+    if (entry == QLatin1String("ShutDown"))
+        m_program->ShutDown();
+    else if (entry == QLatin1String("ShutDown twice")) {
+        m_program->ShutDown();
+        m_program->ShutDown();
+    } else
+        act(entry);
+    QCOMPARE(m_services->endedWith, QList<int>{0});
+    QCOMPARE(state(), QStringLiteral("---"));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!window->isVisible());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestLifecycle::farewellShownAgainKeepsWhatItHeld()
+{
+    act(QStringLiteral("next"));
+    act(QStringLiteral("back"));
+    frmNagScreen2 *first = m_program->farewellWindow();
+    QVERIFY(first && !first->isVisible());
+    const QString support = first->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+    first->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Kept"));
+    const int seeds = m_services->seedCount;
+
+    act(QStringLiteral("fileExit"));
+    QCOMPARE(m_program->farewellWindow(), first);
+    QCOMPARE(first->findChild<QLineEdit *>(QStringLiteral("txtName"))->text(), QStringLiteral("Kept"));
+    QCOMPARE(first->findChild<QLabel *>(QStringLiteral("Label2"))->text(), support);
+    QCOMPARE(m_services->seedCount, seeds);  // not loaded again
+}
+
+void TestLifecycle::farewellLoadsAsDesigned_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("supportText");
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("0.2499") << 0.2499 << 0;
+    QTest::newRow("0.25") << 0.25 << 1;
+    QTest::newRow("0.6") << 0.6 << 2;
+    QTest::newRow("0.99999999") << 0.99999999 << 3;
+}
+
+void TestLifecycle::farewellLoadsAsDesigned()
+{
+    QFETCH(double, draw);
+    QFETCH(int, supportText);
+    m_services->nextRandoms = {draw};
+    const int seeds = m_services->seedCount;
+    frmNagScreen2 *window = farewell();
+    QCOMPARE(m_services->seedCount, seeds + 1);  // reseeded on load
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), frmNagScreen2::supportText(supportText));
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdClose"));
+
+    QStringList order{window->focusWidget()->objectName()};
+    for (QWidget *next = window->focusWidget()->nextInFocusChain(); next != window->focusWidget();
+         next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            order.append(next->objectName());
+    QCOMPARE(order, (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
+                                 "txtFriendEmail", "txtFriendName", "txtMessage"}));
+    // The message box lies out of sight, with its starting text.
+    auto *message = window->findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
+    QVERIFY(!message->parentWidget()->rect().intersects(message->geometry()));
+    QCOMPARE(message->toPlainText(), QStringLiteral("Your Message\n"));
+}
+
+void TestLifecycle::hintTexts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");        // null: the starting text
+    QTest::addColumn<QString>("afterFocusIn");
+    QTest::addColumn<QString>("typed");         // null: nothing typed
+    QTest::addColumn<QString>("afterFocusOut");
+
+    QTest::newRow("hint clears") << "txtName" << QString() << "" << QString() << "Your Name";
+    QTest::newRow("hint with blanks clears") << "txtEmail" << "  Your Email Address " << "" << "a@b.c" << "a@b.c";
+    QTest::newRow("other case kept") << "txtFriendName" << "friend's name" << "friend's name" << QString() << "friend's name";
+    QTest::newRow("blanks only restore the hint") << "txtFriendEmail" << QString() << "" << "   " << "Friend's Email Address";
+    QTest::newRow("surrounding blanks kept") << "txtName" << QString() << "" << "  Ann  " << "  Ann  ";
+    QTest::newRow("tab is not a blank") << "txtName" << "\tYour Name" << "\tYour Name" << QString() << "\tYour Name";
+    QTest::newRow("message starting text stays") << "txtMessage" << QString() << "Your Message\n" << QString() << "Your Message\n";
+    QTest::newRow("emptied message gets its hint") << "txtMessage" << QString() << "Your Message\n" << "" << "Your Message";
+    QTest::newRow("message at its hint clears") << "txtMessage" << "Your Message" << "" << "Hi there" << "Hi there";
+}
+
+void TestLifecycle::hintTexts()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, afterFocusIn);
+    QFETCH(QString, typed);
+    QFETCH(QString, afterFocusOut);
+
+    frmNagScreen2 *window = farewell();
+    QWidget *control = window->findChild<QWidget *>(box);
+    auto *line = qobject_cast<QLineEdit *>(control);
+    auto *message = qobject_cast<QPlainTextEdit *>(control);
+    const auto text = [&] { return line ? line->text() : message->toPlainText(); };
+    const auto setText = [&](const QString &value) {
+        if (line)
+            line->setText(value);
+        else
+            message->setPlainText(value);
+    };
+    if (!before.isNull())
+        setText(before);
+    // Focus events as the window system delivers them.
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(control, &in);
+    QCOMPARE(text(), afterFocusIn);
+    if (!typed.isNull())
+        setText(typed);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(control, &out);
+    QCOMPARE(text(), afterFocusOut);
+}
+
+void TestLifecycle::spaceIsRefusedOnlyInTypedEmailAddresses()
+{
+    frmNagScreen2 *window = farewell();
+    for (const char *name : {"txtEmail", "txtFriendEmail", "txtName", "txtFriendName"}) {
+        auto *box = window->findChild<QLineEdit *>(QLatin1String(name));
+        const bool refuses = QByteArray(name).contains("Email");
+        m_services->messages.clear();
+        box->setText(QString());
+        QTest::keyClicks(box, QStringLiteral("a b  c"));
+        QCOMPARE(box->text(), refuses ? QStringLiteral("abc") : QStringLiteral("a b  c"));
+        QCOMPARE(m_services->messages.size(), refuses ? 3 : 0);
+        for (const auto &message : std::as_const(m_services->messages)) {
+            QCOMPARE(message.text, QStringLiteral("Email Address Cannot Contain Space"));
+            QCOMPARE(message.icon, MessageIcon::Stop);
+        }
+        if (refuses)
+            QCOMPARE(window->focusWidget(), box);
+        // Pasted text is not filtered.
+        box->setText(QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("x y"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("x y"));
+    }
+}
+
+void TestLifecycle::check1OpensTheHomePageOncePerClick()
+{
+    frmNagScreen2 *window = farewell();
+    auto *check = window->findChild<QPushButton *>(QStringLiteral("Check1"));
+    QTest::mouseClick(check, Qt::LeftButton);
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!check->isChecked());
+    const QUrl home = modHelp::pageAddress(modHelp::Page::Home);
+    QCOMPARE(m_services->openedUrls, (QList<QUrl>{home, home}));
+
+    QTest::mouseClick(window->findChild<LinkLabel *>(QStringLiteral("lblGoToHome")), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(m_services->openedUrls.last(), modHelp::pageAddress(modHelp::Page::Catalogue));
+    QCOMPARE(m_services->openedUrls.last().toString(), QStringLiteral("http://www.kzsoftworks.example/zelvora"));
+}
+
+void TestLifecycle::referralChecksAndSubmission()
+{
+    frmNagScreen2 *window = farewell();
+    auto *submit = window->findChild<QPushButton *>(QStringLiteral("cmdSubmit"));
+    const auto box = [window](const char *name) { return window->findChild<QLineEdit *>(QLatin1String(name)); };
+
+    // All at their hints: the address form is checked first.
+    window->findChild<QWidget *>(QStringLiteral("cmdClose"))->setFocus();
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QCOMPARE(m_services->messageTexts(), QStringList{QStringLiteral("Please Enter Proper Email Address")});
+    QCOMPARE(m_services->messages.front().icon, MessageIcon::Stop);
+    QCOMPARE(box("txtName")->text(), QStringLiteral("Your Name"));  // nothing cleared
+    QVERIFY(m_services->openedUrls.isEmpty());
+
+    box("txtEmail")->setText(QStringLiteral("ann@example.org"));
+    box("txtFriendEmail")->setText(QStringLiteral("bob@example.org"));
+    m_services->messages.clear();
+    submit->click();
+    QCOMPARE(m_services->messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});
+
+    box("txtName")->setText(QStringLiteral(" Ann & Bob "));
+    box("txtFriendName")->setText(QStringLiteral("Bob"));
+    m_services->messages.clear();
+    submit->click();
+    submit->click();
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(m_services->openedUrls.size(), 2);
+    const QUrlQuery query(m_services->openedUrls.front());
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), QStringLiteral("Ann & Bob"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(box("txtName")->text(), QStringLiteral(" Ann & Bob "));
+}
+
+QTEST_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"

@@ -1,0 +1,171 @@
+#include "modHelp.h"
+#include "modTellAFriend.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <QUrlQuery>
+
+using modTellAFriend::ReferralValues;
+
+Q_DECLARE_METATYPE(modTellAFriend::ReferralValues)
+
+class TestReferral : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void firstFailingCheck_data();
+    void firstFailingCheck();
+    void addressCarriesExactlyWhatWasTyped_data();
+    void addressCarriesExactlyWhatWasTyped();
+    void addressLayout();
+};
+
+namespace {
+
+ReferralValues valid()
+{
+    return {QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("Your Message\r\n"),
+            QStringLiteral("Bob"), QStringLiteral("bob@example.org")};
+}
+
+ReferralValues hints()
+{
+    return {modTellAFriend::nameHint(), modTellAFriend::emailHint(), modTellAFriend::messageStartingText(),
+            modTellAFriend::friendNameHint(), modTellAFriend::friendEmailHint()};
+}
+
+// What a page reads from a query: "+" is a blank there, so none may be left raw.
+QStringList formDecoded(const QUrl &url)
+{
+    QStringList values;
+    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    for (const QByteArray &pair : query.split('&')) {
+        QByteArray value = pair.mid(pair.indexOf('=') + 1);
+        value.replace('+', ' ');
+        values.append(pair.left(pair.indexOf('=')) + QLatin1Char('=') + QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
+    }
+    return values;
+}
+
+} // namespace
+
+void TestReferral::firstFailingCheck_data()
+{
+    QTest::addColumn<ReferralValues>("values");
+    QTest::addColumn<QString>("message");  // empty: submitted
+
+    QTest::newRow("all hints") << hints() << "Please Enter Proper Email Address";
+    ReferralValues same = hints();
+    same.ReferrerEmail = same.FriendEmail = QStringLiteral("x");
+    QTest::newRow("same address, before the form") << same << "Please Enter Distinct Email Addresses";
+    ReferralValues caseOnly = valid();
+    caseOnly.FriendEmail = QStringLiteral("ANN@example.org");
+    QTest::newRow("differing only in case") << caseOnly << "";
+    ReferralValues noAt = valid();
+    noAt.FriendEmail = QStringLiteral("bob.example.org");
+    QTest::newRow("no at sign") << noAt << "Please Enter Proper Email Address";
+    ReferralValues noDot = valid();
+    noDot.ReferrerEmail = QStringLiteral("ann@example");
+    QTest::newRow("no dot") << noDot << "Please Enter Proper Email Address";
+    ReferralValues dotFirst = valid();
+    dotFirst.ReferrerEmail = QStringLiteral("ann.lee@example");
+    QTest::newRow("dot before the at sign") << dotFirst << "";
+    ReferralValues nameHint = valid();
+    nameHint.ReferrerName = modTellAFriend::nameHint();
+    QTest::newRow("name at its hint") << nameHint << "Please Enter Your Name";
+    ReferralValues friendEmptied = valid();
+    friendEmptied.FriendName = modTellAFriend::friendNameHint();  // restored on leaving the box
+    QTest::newRow("friend's name emptied") << friendEmptied << "Please Enter Your Friend's Name";
+    ReferralValues messageHint = valid();
+    messageHint.ReferralMessage = modTellAFriend::messageHint();
+    QTest::newRow("message at its hint") << messageHint << "Please Enter Your Message";
+    ReferralValues blankName = valid();
+    blankName.ReferrerName = QStringLiteral("   ");
+    QTest::newRow("name of blanks") << blankName << "Please Enter Your Name";
+    QTest::newRow("untouched message goes") << valid() << "";
+}
+
+void TestReferral::firstFailingCheck()
+{
+    QFETCH(ReferralValues, values);
+    QFETCH(QString, message);
+    // The submit button trims what it reads, as the window does.
+    for (QString *value : {&values.ReferrerName, &values.ReferrerEmail, &values.ReferralMessage,
+                           &values.FriendName, &values.FriendEmail})
+        *value = modTellAFriend::trimBlanks(*value);
+    QString first = modTellAFriend::checkAddresses(values);
+    if (first.isEmpty())
+        first = modTellAFriend::checkFilledIn(values);
+    QCOMPARE(first, message);
+}
+
+void TestReferral::addressCarriesExactlyWhatWasTyped_data()
+{
+    QTest::addColumn<ReferralValues>("values");
+    QTest::newRow("query syntax") << ReferralValues{"Ann & Bob", "a=b@c.d", "50% off #1 + more\r\nbye\t!", "?x=y&", "b@c.d#frag"};
+    QTest::newRow("non-ASCII and astral") << ReferralValues{QString::fromUtf8("Zoë Ωmega"), QString::fromUtf8("é@ü.de"),
+                                                            QString::fromUtf8("🌟 path 𝄞\n"), QString::fromUtf8("李"), "x@y.z"};
+    QTest::newRow("10,000-character message") << ReferralValues{"A", "a@b.c", QString(10000, QChar(0x263A)), "B", "b@c.d"};
+
+    // Random values drawn from characters that break naive queries.
+    const QString alphabet = QString::fromUtf8("&=#+%?/:;@ \r\n\t\"'<>[]{}|\\^`~aZ09éß中") + QString::fromUcs4(U"\U0001F600\U0001D11E");
+    QRandomGenerator random(4711);
+    for (int row = 0; row < 40; ++row) {
+        ReferralValues values;
+        for (QString *value : {&values.ReferrerName, &values.ReferrerEmail, &values.ReferralMessage,
+                               &values.FriendName, &values.FriendEmail}) {
+            const int length = random.bounded(1, 60);
+            for (int i = 0; i < length; ++i) {
+                const int at = random.bounded(alphabet.size());
+                // Whole characters only: keep surrogate pairs together.
+                if (alphabet.at(at).isLowSurrogate())
+                    value->append(alphabet.mid(at - 1, 2));
+                else if (alphabet.at(at).isHighSurrogate())
+                    value->append(alphabet.mid(at, 2));
+                else
+                    value->append(alphabet.at(at));
+            }
+            // The stored values are trimmed of blanks.
+            *value = QLatin1Char('x') + *value + QLatin1Char('x');
+        }
+        QTest::addRow("random %d", row) << values;
+    }
+}
+
+void TestReferral::addressCarriesExactlyWhatWasTyped()
+{
+    QFETCH(ReferralValues, values);
+    const QUrl url = modTellAFriend::ReferralURL(values);
+    QVERIFY(url.isValid());
+
+    const QUrlQuery query(url);
+    const auto items = query.queryItems(QUrl::FullyDecoded);
+    QStringList keys;
+    for (const auto &item : items)
+        keys.append(item.first);
+    QCOMPARE(keys, (QStringList{"taf1", "taf2", "taf3", "taf4", "taf5", "taf6"}));
+    const QStringList expected{values.ReferrerName, values.ReferrerEmail, values.ReferralMessage,
+                               values.FriendName, values.FriendEmail,
+                               QStringLiteral("http://www.kzsoftworks.example/kz-free-life-path-number/")};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(items.at(i).second, expected.at(i));
+
+    // The same read by a web page's form decoder, from the text handed to the browser.
+    const QUrl handedOver = QUrl::fromEncoded(url.toEncoded(), QUrl::StrictMode);
+    QStringList pairs;
+    for (int i = 0; i < 6; ++i)
+        pairs.append(keys.at(i) + QLatin1Char('=') + expected.at(i));
+    QCOMPARE(formDecoded(handedOver), pairs);
+}
+
+void TestReferral::addressLayout()
+{
+    ReferralValues values{"Ann Lee", "ann@example.org", "Hi", "Bob", "bob@example.org"};
+    QCOMPARE(QString::fromLatin1(modTellAFriend::ReferralURL(values).toEncoded()),
+             QStringLiteral("http://www.kzsoftworks.example/kzsw-refer-a-friend.php?taf1=Ann%20Lee"
+                            "&taf2=ann%40example.org&taf3=Hi&taf4=Bob&taf5=bob%40example.org"
+                            "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"));
+}
+
+QTEST_GUILESS_MAIN(TestReferral)
+#include "tst_referral.moc"

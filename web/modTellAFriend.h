@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class Services;
+class QWidget;
+
+// Referring a friend: the checks and the address that carries the referral.
+namespace modTellAFriend {
+
+struct ReferralValues {
+    QString ReferrerName;
+    QString ReferrerEmail;
+    QString ReferralMessage;
+    QString FriendName;
+    QString FriendEmail;
+};
+
+// Leading and trailing blanks only; tabs and line breaks stay.
+QString trimBlanks(const QString &text);
+
+// The hint each referral box shows while it is empty.
+QString nameHint();
+QString emailHint();
+QString messageHint();
+QString friendNameHint();
+QString friendEmailHint();
+// The message box starts with its hint and a line break.
+QString messageStartingText();
+
+// What a box holds after gaining or losing the focus.
+QString textOnFocusIn(const QString &text, const QString &hint);
+QString textOnFocusOut(const QString &text, const QString &hint);
+
+// The e-mail checks of the submit button, then the filled-in checks;
+// the message of the first that fails, or an empty text.
+QString checkAddresses(const ReferralValues &values);
+QString checkFilledIn(const ReferralValues &values);
+
+// Every value percent-encoded as UTF-8, so the page reads back exactly what
+// was typed; the keys taf1 to taf6 always all present, in order.
+QUrl ReferralURL(const ReferralValues &values);
+
+// Checks that every value is filled in, then opens the referral address.
+// Shows the message of a missing value instead; answers whether it opened.
+bool SendReferral(Services &services, QWidget *parent, const ReferralValues &values);
+
+} // namespace modTellAFriend
