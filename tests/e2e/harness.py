@@ -99,8 +99,9 @@ def visible_windows(process, name):
                    "^" + name + "$")
 
 
-def wait_for_window(process, name, timeout=10.0):
-    found = wait_until(lambda: visible_windows(process, name), timeout)
+def wait_for_window(process, name, timeout=10.0, other_than=()):
+    """The first visible window of the process with that caption, other than those given."""
+    found = wait_until(lambda: [w for w in visible_windows(process, name) if w not in other_than], timeout)
     if not found:
         windows = xdotool("search", "--all", "--pid", str(process.pid), "--name", ".")
         names = [" ".join(xdotool("getwindowname", w)) for w in windows]

@@ -129,8 +129,8 @@ class ProgramTest(unittest.TestCase):
         process = self.desktop.start()
         main = harness.wait_for_window(process, MAIN_CAPTION)
         harness.press(main, "alt+f", "x")
-        farewell = harness.wait_for_window(process, MAIN_CAPTION)
-        self.assertNotEqual(farewell, main)
+        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        harness.wait_until(lambda: harness.alive_windows(process) == [farewell])
         harness.press(farewell, "Return")  # the focus starts on Exit
         self.assert_ends_cleanly(process)
 
@@ -145,8 +145,7 @@ class ProgramTest(unittest.TestCase):
         result = harness.wait_for_window(process, RESULT_CAPTION)
         self.assertEqual(harness.visible_windows(process, MAIN_CAPTION), [])
         harness.close_box(result)
-        farewell = harness.wait_for_window(process, MAIN_CAPTION)
-        self.assertNotEqual(farewell, main)
+        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
         self.assertEqual(harness.visible_windows(process, RESULT_CAPTION), [])
         harness.close_box(farewell)
         self.assert_ends_cleanly(process)
@@ -155,7 +154,8 @@ class ProgramTest(unittest.TestCase):
         process = self.desktop.start()
         main = harness.wait_for_window(process, MAIN_CAPTION)
         harness.close_box(main)
-        farewell = harness.wait_for_window(process, MAIN_CAPTION)
+        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        self.assertTrue(harness.wait_until(lambda: harness.alive_windows(process) == [farewell]))
         # The referral boxes: two rows in the lower left frame, the button below.
         harness.type_into(farewell, 60, 249, "Ann & Bob")
         harness.type_into(farewell, 300, 249, "ann@example.org")
