@@ -16,5 +16,7 @@ QIcon applicationIcon();
 // Names of the per-user settings store and of the instance lock.
 inline constexpr const char *organizationName = "KZSoftware";
 inline constexpr const char *applicationName = "KZLifePathNumber";
+// The desktop entry's name, without ".desktop", as the build names it.
+inline constexpr const char *desktopId = KZ_APP_ID;
 
 } // namespace AppInfo

@@ -1,4 +1,5 @@
 #include "AppInfo.h"
+#include "Accessibility.h"
 #include "Program.h"
 #include "QtServices.h"
 
@@ -58,6 +59,9 @@ int main(int argc, char *argv[])
     // The process lives until ShutDown ends it, not until its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(AppInfo::applicationIcon());
+    QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::desktopId));
+
+    Accessibility::install();
 
     QtServices services;
     Program program(services);

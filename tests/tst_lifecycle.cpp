@@ -244,7 +244,7 @@ void TestLifecycle::farewellLoadsAsDesigned()
         if (next->focusPolicy() & Qt::TabFocus)
             order.append(next->objectName());
     QCOMPARE(order, (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
-                                 "txtFriendEmail", "txtFriendName", "txtMessage"}));
+                                 "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome"}));
     // The message box lies out of sight, with its starting text.
     auto *message = window->findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
     QVERIFY(!message->parentWidget()->rect().intersects(message->geometry()));

@@ -2,12 +2,16 @@
 
 #include <QLabel>
 
-// A label that acts when clicked and shows a pointing hand over it.
+// A label that acts when clicked, or when Enter or Space is pressed on it,
+// shows a pointing hand over it, and tells assistive tools it is a link.
 class LinkLabel final : public QLabel
 {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+    // What a click does.
+    void activate();
 
 Q_SIGNALS:
     void clicked();
@@ -15,4 +19,6 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

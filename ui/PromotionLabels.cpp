@@ -74,7 +74,10 @@ OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBra
     Twips::place(offer.fraFullBrand, frameLeft, frameTop, 6300, 855);
     offer.lblCobrand = addOfferLabel(offer.fraFullBrand, "lblCobrand", coBrandCaption(), coBrandTop);
     offer.lblFullBrand = addOfferLabel(offer.fraFullBrand, "lblFullBrand", fullBrandCaption(), 165);
+    // The covered label is also hidden, so neither the mouse, the keyboard nor
+    // a screen reader reaches it.
     offer.lblFullBrand->raise();
+    offer.lblCobrand->hide();
     return offer;
 }
 

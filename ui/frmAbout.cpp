@@ -88,6 +88,8 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
     // Enter presses the default button; Esc and the close box reject, which closes too.
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     cmdOK->setFocus();
+    setTabOrder(cmdOK, lblHomePage);
+    setTabOrder(lblHomePage, lblCoBrand);
 
     for (QLabel *label : findChildren<QLabel *>())
         Look::growToFit(label);

@@ -60,6 +60,9 @@ frmLifepathNo::frmLifepathNo(Program &program, Services &services, QWidget *pare
     connect(offer.lblFullBrand, &LinkLabel::clicked, this, &frmLifepathNo::lblFullBrand_Click);
 
     setTabOrder(m_cmdback, m_txtDisplay);
+    setTabOrder(m_txtDisplay, forum.Label61);
+    setTabOrder(forum.Label61, offer.lblFullBrand);
+    m_txtDisplay->setAccessibleName(tr("Your reading"));
     m_cmdback->setFocus();
 }
 

@@ -152,7 +152,23 @@ void frmMain::buildControls()
     setTabOrder(m_cboMonth, m_cboDate);
     setTabOrder(m_cboDate, m_cboYear);
     setTabOrder(m_cboYear, m_cmdNext);
+    setTabOrder(m_cmdNext, m_Label61);
+    setTabOrder(m_Label61, m_lblCobrand);
+    setTabOrder(m_lblCobrand, m_lblFullBrand);
     m_txtFirstName->setFocus();
+
+    m_txtFirstName->setAccessibleName(tr("First Name"));
+    m_txtMiddleName->setAccessibleName(tr("Middle Name"));
+    m_txtLastName->setAccessibleName(tr("Last Name"));
+    // Some platforms speak a list by its current entry; the description
+    // still says what the list is for.
+    const std::pair<QComboBox *, QString> lists[] = {{m_cboMonth, tr("Month of birth")},
+                                                     {m_cboDate, tr("Day of birth")},
+                                                     {m_cboYear, tr("Year of birth")}};
+    for (const auto &[list, purpose] : lists) {
+        list->setAccessibleName(purpose);
+        list->setAccessibleDescription(purpose);
+    }
 }
 
 void frmMain::buildMenus()
@@ -313,5 +329,9 @@ void frmMain::lblFullBrand_Click() { modHelp::OpenFullBrandPage(m_services); }
 
 void frmMain::bringOfferToFront(bool coBrand)
 {
-    (coBrand ? m_lblCobrand : m_lblFullBrand)->raise();
+    LinkLabel *top = coBrand ? m_lblCobrand : m_lblFullBrand;
+    LinkLabel *covered = coBrand ? m_lblFullBrand : m_lblCobrand;
+    top->raise();
+    top->show();
+    covered->hide();
 }

@@ -153,6 +153,7 @@ frmNagScreen2::frmNagScreen2(Program &program, Services &services, QWidget *pare
     setTabOrder(m_txtEmail, m_txtFriendEmail);
     setTabOrder(m_txtFriendEmail, m_txtFriendName);
     setTabOrder(m_txtFriendName, m_txtMessage);
+    setTabOrder(m_txtMessage, lblGoToHome);
     m_cmdClose->setFocus();
 }
 
