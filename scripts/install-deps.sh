@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the program or its tests
-# need and this machine lacks. Usage: install-deps.sh [run|test]
+# need and this machine lacks. Usage: install-deps.sh [run|test|screenshots]
 set -euo pipefail
 
 purpose=${1:-run}
@@ -11,6 +11,9 @@ packages=(
     # run: the X11 platform plugin, the fonts chosen as fallbacks, page opening
     qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation2 xdg-utils
 )
+if [[ $purpose == screenshots ]]; then
+    packages+=(xvfb xauth xdotool python3 imagemagick)
+fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool python3 python3-xlib desktop-file-utils appstream
                dbus-daemon at-spi2-core python3-pyatspi)

@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "FakeServices.h"
 #include "Descriptions.h"
 #include "LinkLabel.h"
@@ -9,6 +10,7 @@
 #include "frmNagScreen2.h"
 #include "modHelp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +29,7 @@ class TestWindows : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { Accessibility::install(); }  // as the program does first
     void init();
     void cleanup();
 
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void aboutWindowIsModalAndKeepsItsContent_data();
     void aboutWindowIsModalAndKeepsItsContent();
     void everyCaptionFitsItsControl();
+    void linkLabelsAreLinksReachableByKeyboard();
 
 private:
     template<typename T>
@@ -466,6 +470,30 @@ void TestWindows::everyCaptionFitsItsControl()
     verifyCaptionsFit(&about);
     m_program->showFarewell();
     verifyCaptionsFit(m_program->farewellWindow());
+}
+
+void TestWindows::linkLabelsAreLinksReachableByKeyboard()
+{
+    frmMain *window = mainWindow();
+    auto *next = control<QPushButton>(window, "cmdNext");
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Tab);
+    auto *forum = control<LinkLabel>(window, "Label61");
+    QCOMPARE(window->focusWidget(), forum);
+    QTest::keyClick(forum, Qt::Key_Space);
+    QTest::keyClick(forum, Qt::Key_Tab);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_services->openedUrls, (QList<QUrl>{modHelp::pageAddress(modHelp::Page::Home),
+                                                  modHelp::pageAddress(modHelp::Page::CoBrand)}));
+
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(forum);
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), forum->text());
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_services->openedUrls.size(), 3);
+    // The covered offer is out of reach.
+    QVERIFY(!control<LinkLabel>(window, "lblFullBrand")->isVisible());
 }
 
 QTEST_MAIN(TestWindows)

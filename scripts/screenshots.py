@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""Takes screenshots of every window of the real program under Xvfb, at scale
+factors 1 and 2, into docs/screenshots/. Run it on an X display, for example:
+    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath"""
+
+import os
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+import harness  # noqa: E402
+from harness import MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
+
+OUTPUT = os.path.join(HERE, "..", "docs", "screenshots")
+
+
+def grab(window, name):
+    time.sleep(0.4)  # let the window finish painting
+    path = os.path.join(OUTPUT, name + ".png")
+    subprocess.run(["import", "-window", window, path], check=True)
+    return path
+
+
+def differs(first, second):
+    done = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                          capture_output=True, text=True)
+    return done.stderr.strip() not in ("0", "")
+
+
+def shoot(binary, scale):
+    suffix = f"{scale}x"
+    desktop = harness.Desktop(binary)
+    try:
+        env = {"QT_SCALE_FACTOR": str(scale)}
+        process = desktop.start(**env)
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        first_main = grab(main, f"main-{suffix}")
+
+        harness.focus(main)
+        harness.xdotool("type", "ann")
+        harness.press(main, "Tab", "Tab")
+        harness.xdotool("type", "lee")
+        harness.press(main, "alt+n")
+        result = harness.wait_for_window(process, RESULT_CAPTION)
+        grab(result, f"result-{suffix}")
+        harness.press(result, "Return")  # Back
+
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        harness.press(main, "alt+h", "a")
+        about = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        grab(about, f"about-{suffix}")
+        harness.press(about, "Escape")
+        harness.wait_until(lambda: harness.alive_windows(process) == [main])
+
+        harness.press(main, "alt+f", "x")
+        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        grab(farewell, f"farewell-{suffix}")
+        harness.press(farewell, "Return")
+        process.wait(timeout=5)
+
+        # The other offer label comes on top in about half of all starts.
+        for _ in range(20):
+            process = desktop.start(**env)
+            main = harness.wait_for_window(process, MAIN_CAPTION)
+            other = grab(main, f"main-other-offer-{suffix}")
+            harness.kill_hard(process)
+            if differs(first_main, other):
+                break
+    finally:
+        desktop.close()
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    os.makedirs(OUTPUT, exist_ok=True)
+    for scale in (1, 2):
+        shoot(binary, scale)
+    print("screenshots in", os.path.normpath(OUTPUT))
+
+
+if __name__ == "__main__":
+    main()
