@@ -10,7 +10,11 @@ QString applicationTitle();
 // Designed caption of every window: "KZ Life Path  Number v1.40".
 QString windowCaption();
 
-// The program's own icon, drawn from SVG at any size.
+// Names, window behaviour and caches for the whole process; called once the
+// application object exists.
+void configureApplication();
+
+// The program's own icon, rendered from its SVG at each size it is shown in.
 QIcon applicationIcon();
 
 // Names of the per-user settings store and of the instance lock.

@@ -134,6 +134,17 @@ frmLifepathNo *Program::loadResultWindow()
     return m_result;
 }
 
+void Program::returnToMainWindow(frmLifepathNo *result)
+{
+    // The main window shows first, so a window of the program is always
+    // visible, and the farewell window is never flashed on the way back.
+    showMainWindow();
+    m_returningToMain = true;
+    runStep([result] { result->close(); });
+    m_returningToMain = false;
+    hideFarewell();
+}
+
 void Program::showFarewell()
 {
     // Once shut-down has begun, nothing is shown again.
@@ -148,7 +159,8 @@ void Program::showFarewell()
             m_farewell->move(frame.topLeft());
         }
     }
-    m_farewell->show();
+    if (!m_returningToMain)
+        m_farewell->show();
 }
 
 void Program::hideFarewell()
@@ -169,5 +181,6 @@ void Program::windowUnloading(QWidget *window)
         m_farewell = nullptr;
     else
         return;
+    m_unloading.removeIf([](const QPointer<QWidget> &gone) { return gone.isNull(); });
     m_unloading.append(window);
 }

@@ -44,6 +44,10 @@ public:
     frmMain *showMainWindow();
     // A fresh, empty result window; the caller fills and shows it.
     frmLifepathNo *loadResultWindow();
+    // Back from the result window: the main window shows, the result window
+    // unloads, and the farewell window its unloading asks for is loaded but
+    // stays hidden.
+    void returnToMainWindow(frmLifepathNo *result);
     // Loads the farewell window on first use (centred), then shows it.
     void showFarewell();
     void hideFarewell();
@@ -61,6 +65,7 @@ private:
     QPointer<frmLifepathNo> m_result;
     QPointer<frmNagScreen2> m_farewell;
     QList<QPointer<QWidget>> m_unloading;  // closed, awaiting deletion
+    bool m_returningToMain = false;
     bool m_shuttingDown = false;
     bool m_ended = false;
 };

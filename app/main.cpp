@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,12 +55,7 @@ int main(int argc, char *argv[])
     QApplication application(qtArgc, argv);
     qInstallMessageHandler(previousHandler);
 
-    QApplication::setOrganizationName(QLatin1String(AppInfo::organizationName));
-    QApplication::setApplicationName(QLatin1String(AppInfo::applicationName));
-    // The process lives until ShutDown ends it, not until its last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(AppInfo::applicationIcon());
-    QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::desktopId));
+    AppInfo::configureApplication();
 
     Accessibility::install();
 
@@ -68,5 +64,8 @@ int main(int argc, char *argv[])
     program.StartUp();
     if (program.hasEnded())
         return 0;
+    // The icon is decoded once the main window is up: the title bar takes it
+    // a moment later, and the window appears sooner.
+    QTimer::singleShot(0, &application, [] { QApplication::setWindowIcon(AppInfo::applicationIcon()); });
     return QApplication::exec();
 }

@@ -9,7 +9,7 @@ packages=(
     # build
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev dpkg-dev file
     # run: the X11 platform plugin, the fonts chosen as fallbacks, page opening
-    qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation2 xdg-utils
+    qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick)

@@ -46,6 +46,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("LinkLabel"))
         return new LinkLabelAccessible(static_cast<LinkLabel *>(widget));
+    if (className == QLatin1String("FrameBox"))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == QLatin1String("frmLifepathNo") || className == QLatin1String("frmNagScreen2"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

@@ -3,17 +3,18 @@
 #include <QPainter>
 
 FrameBox::FrameBox(const QString &caption, QWidget *parent)
-    : QGroupBox(caption, parent)
+    : QWidget(parent)
+    , m_title(caption)
 {
     setAutoFillBackground(true);
+    setAccessibleName(caption);
 }
 
 void FrameBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const QString caption = title();
-    const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
+    const int top = m_title.isEmpty() ? 0 : metrics.height() / 2;
 
     // Etched edge: a dark line with a light one inside it.
     const QRect edge = rect().adjusted(0, top, -1, -1);
@@ -22,11 +23,11 @@ void FrameBox::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(edge.adjusted(1, 1, 0, 0));
 
-    if (caption.isEmpty())
+    if (m_title.isEmpty())
         return;
     const int captionLeft = metrics.averageCharWidth();
-    const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(m_title) + 4, metrics.height());
     painter.fillRect(captionRect, palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, m_title);
 }

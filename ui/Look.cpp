@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
+#include <QSet>
 #include <QWidget>
 
 namespace Twips {
@@ -24,10 +26,24 @@ QColor readingBlue()
     return QColor(124, 165, 231);
 }
 
+namespace {
+
+// The designed family where installed, else the chosen stand-in. Deciding once
+// spares the font matching a search for a missing family with every font.
+QString familyOrStandIn(const char *designed, const char *standIn)
+{
+    const QString family = QLatin1String(designed);
+    // families() lists what is installed; hasFamily() would also ask fontconfig
+    // for aliases, which costs more than the whole window.
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : QLatin1String(standIn);
+}
+
+} // namespace
+
 QFont verdana(double pointSize, bool bold, bool underline)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    static const QString family = familyOrStandIn("Verdana", "DejaVu Sans");
+    QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(false);
@@ -37,9 +53,8 @@ QFont verdana(double pointSize, bool bold, bool underline)
 
 QFont msSansSerif(double pointSize)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    static const QString family = familyOrStandIn("MS Sans Serif", "Liberation Sans");
+    QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(false);
     font.setItalic(false);
@@ -76,9 +91,10 @@ void growToFit(QLabel *label)
     label->setGeometry(geometry);
 }
 
-void paintReadingWindow(QWidget *window)
+namespace {
+
+QPalette readingPalette(QPalette palette)
 {
-    QPalette palette = window->palette();
     const QColor blue = readingBlue();
     for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, blue);
@@ -86,7 +102,28 @@ void paintReadingWindow(QWidget *window)
         palette.setColor(group, QPalette::WindowText, Qt::white);
         palette.setColor(group, QPalette::Text, Qt::white);
     }
-    window->setPalette(palette);
+    return palette;
+}
+
+} // namespace
+
+void paintReadingWindow(QWidget *window)
+{
+    window->setPalette(readingPalette(window->palette()));
+    window->setAutoFillBackground(true);
+}
+
+void paintReadingWindowClass(QWidget *window)
+{
+    static QSet<QByteArray> registered;
+    const QByteArray className = window->metaObject()->className();
+    if (!registered.contains(className)) {
+        QPalette palette = readingPalette(QApplication::palette());
+        // Nothing to resolve against: children then share this very palette.
+        palette.setResolveMask(0);
+        QApplication::setPalette(palette, className.constData());
+        registered.insert(className);
+    }
     window->setAutoFillBackground(true);
 }
 

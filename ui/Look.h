@@ -20,6 +20,10 @@ QFont msSansSerif(double pointSize);
 // Light blue with white text for the window, its frames, boxes and lists;
 // buttons light blue with the system's button text.
 void paintReadingWindow(QWidget *window);
+// The same for every window of this window's class, as a class palette. The
+// style caches its drawings by palette, and a class palette is one palette
+// for all windows of the class, however many are opened in a run.
+void paintReadingWindowClass(QWidget *window);
 // Text of the given role in the given colour, for the widget and its children.
 void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole role = QPalette::WindowText);
 // Makes a label big enough for its text: a wrapping label grows downwards,

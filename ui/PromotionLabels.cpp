@@ -6,7 +6,6 @@
 #include "Twips.h"
 
 #include <QApplication>
-#include <QGroupBox>
 
 namespace PromotionLabels {
 
@@ -54,7 +53,7 @@ ForumFrame addForumFrame(QWidget *window, int frameLeft)
     return forum;
 }
 
-static LinkLabel *addOfferLabel(QGroupBox *frame, const char *name, const QString &caption, int top)
+static LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &caption, int top)
 {
     auto *label = new LinkLabel(caption, frame);
     label->setObjectName(QLatin1String(name));

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 class LinkLabel;
-class QGroupBox;
+class FrameBox;
 class QString;
 class QWidget;
 
@@ -18,13 +18,13 @@ QString fullBrandCaption();
 // A draw in [0, 1) as a whole number from 1 to 6, each equally likely.
 qint16 drawOneToSix(double unit);
 struct ForumFrame {
-    QGroupBox *Frame2 = nullptr;
+    FrameBox *Frame2 = nullptr;
     LinkLabel *Label61 = nullptr;
 };
 ForumFrame addForumFrame(QWidget *window, int frameLeft);
 
 struct OfferFrame {
-    QGroupBox *fraFullBrand = nullptr;
+    FrameBox *fraFullBrand = nullptr;
     LinkLabel *lblCobrand = nullptr;
     LinkLabel *lblFullBrand = nullptr;
 };

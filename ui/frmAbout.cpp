@@ -36,7 +36,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
     setWindowTitle(AppInfo::windowCaption());
     setModal(true);
     setWindowIcon(AppInfo::applicationIcon());
-    Look::paintReadingWindow(this);
+    Look::paintReadingWindowClass(this);
     setFixedSize(Twips::toPixels(6825), Twips::toPixels(3840));
 
     auto *Picture1 = new QLabel(this);

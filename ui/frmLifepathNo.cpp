@@ -25,7 +25,7 @@ frmLifepathNo::frmLifepathNo(Program &program, Services &services, QWidget *pare
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AppInfo::windowCaption());
     setFont(Look::verdana(8.25));
-    Look::paintReadingWindow(this);
+    Look::paintReadingWindowClass(this);
     setFixedSize(Twips::toPixels(6375), Twips::toPixels(5100));
 
     const auto forum = PromotionLabels::addForumFrame(this, 60);
@@ -80,9 +80,7 @@ void frmLifepathNo::showReading(int number)
 
 void frmLifepathNo::cmdback_Click()
 {
-    close();
-    m_program.showMainWindow();
-    m_program.hideFarewell();
+    m_program.returnToMainWindow(this);
 }
 
 void frmLifepathNo::closeEvent(QCloseEvent *event)

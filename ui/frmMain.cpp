@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +41,6 @@ QLabel *addNameLabel(QWidget *frame, const char *name, const QString &caption, i
     label->setObjectName(QLatin1String(name));
     label->setFont(Look::msSansSerif(8.25));
     Twips::place(label, left, 240, width, 195);
-    // A fallback font may need a few more pixels than designed: widen, never clip.
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
     return label;
 }
 
@@ -66,7 +63,7 @@ QComboBox *addList(QWidget *frame, const char *name, int left, int width)
     return list;
 }
 
-QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption)
+FrameBox *addFrame(QWidget *parent, const char *name, const QString &caption)
 {
     auto *frame = new FrameBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
@@ -87,7 +84,6 @@ frmMain::frmMain(Program &program, Services &services, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AppInfo::windowCaption());
-    setFont(Look::verdana(8.25));
     buildControls();
     buildMenus();
 }
@@ -97,17 +93,22 @@ void frmMain::buildControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     Look::paintReadingWindow(client);
+    // The controls' font; the menu bar keeps the desktop's.
+    client->setFont(Look::verdana(8.25));
     client->setFixedSize(Twips::toPixels(6405), Twips::toPixels(3465));
     setCentralWidget(client);
 
     const auto forum = PromotionLabels::addForumFrame(client, 80);
     m_Label61 = forum.Label61;
 
-    QGroupBox *fraName = addFrame(client, "fraName", tr("Please Fill In The Below Details:"));
+    FrameBox *fraName = addFrame(client, "fraName", tr("Please Fill In The Below Details:"));
     Twips::place(fraName, 80, 720, 6255, 1605);
-    addNameLabel(fraName, "Label1", tr("First Name"), 120, 750);
+    // The fallback font needs a few more pixels than the design gave "First
+    // Name" and "Last Name"; the labels are transparent, so they are simply
+    // as wide as "Middle Name".
+    addNameLabel(fraName, "Label1", tr("First Name"), 120, 1095);
     addNameLabel(fraName, "Label4", tr("Middle Name"), 2160, 1095);
-    addNameLabel(fraName, "Label5", tr("Last Name"), 4200, 765);
+    addNameLabel(fraName, "Label5", tr("Last Name"), 4200, 1095);
     m_txtFirstName = addNameBox(fraName, "txtFirstName", 90, 1905);
     m_txtMiddleName = addNameBox(fraName, "txtMiddleName", 2115, 1965);
     m_txtLastName = addNameBox(fraName, "txtLastName", 4200, 1935);
@@ -116,7 +117,7 @@ void frmMain::buildControls()
         box->installEventFilter(this);
     }
 
-    QGroupBox *fraBirthDay = addFrame(fraName, "fraBirthDay", tr("Date Of Birth"));
+    FrameBox *fraBirthDay = addFrame(fraName, "fraBirthDay", tr("Date Of Birth"));
     Twips::place(fraBirthDay, 120, 840, 6045, 645);
     m_cboMonth = addList(fraBirthDay, "cboMonth", 120, 1455);
     m_cboDate = addList(fraBirthDay, "cboDate", 1760, 855);
@@ -174,7 +175,6 @@ void frmMain::buildControls()
 void frmMain::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setFont(QFont());
 
     QMenu *nuFile = bar->addMenu(tr("&File"));
     nuFile->setObjectName(QStringLiteral("nuFile"));
@@ -213,13 +213,17 @@ void frmMain::buildMenus()
 void frmMain::Form_Load()
 {
     m_program.RunUpdateReminder();
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        m_cboDate->addItem(QString::number(day));
+        days.append(QString::number(day));
+    m_cboDate->addItems(days);
     m_cboMonth->addItems({tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
                           tr("June"), tr("July"), tr("August"), tr("September"), tr("October"),
                           tr("November"), tr("December")});
+    QStringList years;
     for (int year = firstYear; year <= lastYear; ++year)
-        m_cboYear->addItem(QString::number(year));
+        years.append(QString::number(year));
+    m_cboYear->addItems(years);
     m_cboDate->setCurrentIndex(0);
     m_cboMonth->setCurrentIndex(0);
     m_cboYear->setCurrentIndex(0);

@@ -6,7 +6,6 @@ class LinkLabel;
 class Program;
 class QAction;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;

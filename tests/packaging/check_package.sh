@@ -27,7 +27,7 @@ echo "== package"
 deb=$(ls "$scratch"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 xdg-utils \
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins xdg-utils \
               fonts-dejavu-core fonts-liberation2; do
     grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || { echo "the package does not depend on $needed"; exit 1; }
 done

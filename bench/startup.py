@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Start-up time (process start to its main window mapped) and peak resident
+memory of the program against a bare Qt Widgets window, interleaved runs,
+medians and ratios. Usage: startup.py PROGRAM BARE-WINDOW [RUNS]"""
+
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from datetime import date
+
+from Xlib import X, display
+
+PROGRAM_CAPTION = "KZ Life Path  Number v1.40"
+BARE_CAPTION = "Bare Qt Window"
+
+
+def wait_for_map(connection, root, caption, started, timeout=20.0):
+    deadline = started + timeout
+    while time.monotonic() < deadline:
+        # Sleep in select() until the server has something to say.
+        if not connection.pending_events():
+            select.select([connection.fileno()], [], [], 0.05)
+        while connection.pending_events():
+            event = connection.next_event()
+            if event.type == X.MapNotify:
+                seen = time.monotonic()
+                try:
+                    name = event.window.get_wm_name()
+                except Exception:
+                    continue
+                if name == caption:
+                    return seen
+    raise RuntimeError(f"'{caption}' was not mapped")
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def run(connection, root, binary, caption, env):
+    connection.sync()
+    while connection.pending_events():
+        connection.next_event()
+    started = time.monotonic()
+    process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = wait_for_map(connection, root, caption, started)
+    time.sleep(0.3)  # the first paint belongs to the start
+    peak = peak_kib(process.pid)
+    process.kill()
+    process.wait()
+    return (mapped - started) * 1000.0, peak
+
+
+def main():
+    program, bare = (os.path.abspath(p) for p in sys.argv[1:3])
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 51
+    home = tempfile.mkdtemp(prefix="kz-bench-")
+    # A desktop's runtime folder is a memory file system (/run/user/ID), where
+    # the instance lock's sync costs nothing; /dev/shm stands in for it.
+    runtime = tempfile.mkdtemp(prefix="kz-bench-runtime-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    env = dict(os.environ)
+    env["XDG_RUNTIME_DIR"] = runtime
+    env["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+    settings = os.path.join(env["XDG_CONFIG_HOME"], "KZSoftware")
+    os.makedirs(settings)
+    # A start as on any ordinary day: the reminder finds nothing due.
+    with open(os.path.join(settings, "KZLifePathNumber.conf"), "w") as file:
+        file.write("[UpdateReminder]\nLastReminderDate=%s\n" % date.today().isoformat())
+
+    connection = display.Display()
+    root = connection.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    results = {"program": [], "bare": []}
+    try:
+        for _ in range(2):  # warm the file cache for both
+            run(connection, root, program, PROGRAM_CAPTION, env)
+            run(connection, root, bare, BARE_CAPTION, env)
+        for _ in range(runs):
+            results["program"].append(run(connection, root, program, PROGRAM_CAPTION, env))
+            results["bare"].append(run(connection, root, bare, BARE_CAPTION, env))
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+    def medians(name):
+        times, peaks = zip(*results[name])
+        return statistics.median(times), statistics.median(peaks)
+
+    program_time, program_peak = medians("program")
+    bare_time, bare_peak = medians("bare")
+    print(f"{'':28}{'program':>12}{'bare window':>14}{'ratio':>8}{'target':>9}")
+    print(f"{'start to window mapped, ms':28}{program_time:12.1f}{bare_time:14.1f}"
+          f"{program_time / bare_time:8.3f}{'<=1.15':>9}")
+    print(f"{'peak resident memory, KiB':28}{program_peak:12.0f}{bare_peak:14.0f}"
+          f"{program_peak / bare_peak:8.3f}{'<=1.10':>9}")
+    print(f"(median of {runs} interleaved runs each)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, makes a release build and prints the benchmark
+# figures: start-up time and peak memory against a bare Qt Widgets window,
+# the time from Next to the reading, and memory over many cycles.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+scripts/build.sh build-release Release
+runtime=$(mktemp -d /dev/shm/kz-bench-XXXXXX 2> /dev/null || mktemp -d)
+config=$(mktemp -d)
+trap 'rm -rf "$runtime" "$config"' EXIT
+xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset")
+echo "== start-up, against a bare Qt Widgets window"
+"${xvfb[@]}" /usr/bin/python3 bench/startup.py build-release/app/kzlifepath build-release/bench/bare_window 51
+echo "== in the running program"
+XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" "${xvfb[@]}" build-release/bench/bench_cycles
