@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: once in the normal
+# build and once under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer, where any report fails the test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-scripts/build.sh build Debug
-ctest --test-dir build --output-on-failure
+cmake --preset dev
+cmake --build --preset dev
+cmake --preset asan
+cmake --build --preset asan
+status=0
+echo "== sanitizer build"
+ctest --preset asan || status=$?
+echo "== normal build"
+ctest --preset dev || status=$?
+exit $status

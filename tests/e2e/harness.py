@@ -33,10 +33,15 @@ def wait_until(predicate, timeout=10.0, step=0.05):
     return predicate()
 
 
-class Desktop:
-    """Temporary per-user folders shared by the copies a test starts."""
+NOBODY = (65534, 65534)
 
-    def __init__(self, binary):
+
+class Desktop:
+    """Temporary per-user folders shared by the copies a test starts. With
+    as_nobody (only for root), the copies run as the unprivileged user nobody,
+    so that folder and file permissions mean what they say."""
+
+    def __init__(self, binary, as_nobody=False):
         self.binary = binary
         self.root = tempfile.mkdtemp(prefix="kz-e2e-")
         self.runtime = os.path.join(self.root, "runtime")
@@ -50,6 +55,23 @@ class Desktop:
             script.write(STAND_IN_XDG_OPEN.format(log=self.opened_log))
         os.chmod(opener, 0o755)
         self.processes = []
+        self.as_nobody = as_nobody
+        if as_nobody:
+            os.chmod(self.root, 0o755)
+            for folder in (self.runtime, self.config):
+                os.chown(folder, *NOBODY)
+            home = os.path.join(self.root, "home")
+            os.makedirs(home)
+            os.chown(home, *NOBODY)
+            self.home = home
+            # The display's cookie, readable by the other user.
+            self.xauthority = os.path.join(self.root, "Xauthority")
+            source = os.environ.get("XAUTHORITY")
+            if source and os.path.exists(source):
+                shutil.copyfile(source, self.xauthority)
+            else:
+                open(self.xauthority, "w").close()
+            os.chmod(self.xauthority, 0o644)
 
     def environment(self, **overrides):
         env = dict(os.environ)
@@ -59,13 +81,19 @@ class Desktop:
         env["XDG_RUNTIME_DIR"] = self.runtime
         env["XDG_CONFIG_HOME"] = self.config
         env["PATH"] = self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin")
+        if self.as_nobody:
+            env["HOME"] = self.home
+            env["XAUTHORITY"] = self.xauthority
         env.update(overrides)
         return env
 
     def start(self, **overrides):
         index = len(self.processes)
         stderr = open(os.path.join(self.root, f"stderr-{index}.txt"), "w+")
-        process = subprocess.Popen([self.binary], env=self.environment(**overrides),
+        command = [self.binary]
+        if self.as_nobody:
+            command = ["setpriv", f"--reuid={NOBODY[0]}", f"--regid={NOBODY[1]}", "--clear-groups", "--"] + command
+        process = subprocess.Popen(command, env=self.environment(**overrides),
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=stderr)
         process.stderr_file = stderr
@@ -134,6 +162,8 @@ def close_box(window):
     """Asks a window to close as its title bar's close box would (WM_DELETE_WINDOW)."""
     from Xlib import X, display, protocol
 
+    # A window that has only just been mapped may not yet listen for it.
+    time.sleep(0.3)
     connection = display.Display()
     try:
         target = connection.create_resource_object("window", int(window))
