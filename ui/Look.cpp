@@ -102,6 +102,8 @@ QPalette readingPalette(QPalette palette)
         palette.setColor(group, QPalette::WindowText, Qt::white);
         palette.setColor(group, QPalette::Text, Qt::white);
     }
+    // A greyed-out caption that can still be read on the light blue.
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(88, 96, 112));
     return palette;
 }
 

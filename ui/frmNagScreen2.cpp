@@ -205,25 +205,17 @@ void frmNagScreen2::setMessageText(const QString &text)
     m_txtMessage->setPlainText(text);
 }
 
-void frmNagScreen2::gotFocus(QObject *box)
+void frmNagScreen2::applyHintRule(QObject *box, HintRule rule)
 {
+    // Each box's accessible name is its hint.
     if (box == m_txtMessage) {
-        const QString text = modTellAFriend::textOnFocusIn(messageText(), modTellAFriend::messageHint());
+        const QString text = rule(messageText(), modTellAFriend::messageHint());
         if (text != messageText())
             setMessageText(text);
     } else if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->setText(modTellAFriend::textOnFocusIn(line->text(), line->accessibleName()));
-    }
-}
-
-void frmNagScreen2::lostFocus(QObject *box)
-{
-    if (box == m_txtMessage) {
-        const QString text = modTellAFriend::textOnFocusOut(messageText(), modTellAFriend::messageHint());
-        if (text != messageText())
-            setMessageText(text);
-    } else if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->setText(modTellAFriend::textOnFocusOut(line->text(), line->accessibleName()));
+        const QString text = rule(line->text(), line->accessibleName());
+        if (text != line->text())
+            line->setText(text);
     }
 }
 
@@ -236,10 +228,10 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        gotFocus(watched);
+        applyHintRule(watched, modTellAFriend::textOnFocusIn);
         break;
     case QEvent::FocusOut:
-        lostFocus(watched);
+        applyHintRule(watched, modTellAFriend::textOnFocusOut);
         break;
     case QEvent::KeyPress:
         if (refusesSpace(watched) && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {

@@ -39,8 +39,9 @@ private:
     // The message box keeps its line breaks as CR LF, as it was designed.
     QString messageText() const;
     void setMessageText(const QString &text);
-    void gotFocus(QObject *box);
-    void lostFocus(QObject *box);
+    // A hint rule answers what a box holds once it gains or loses the focus.
+    using HintRule = QString (*)(const QString &text, const QString &hint);
+    void applyHintRule(QObject *box, HintRule rule);
     bool refusesSpace(QObject *box) const;
 
     Program &m_program;
