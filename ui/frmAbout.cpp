@@ -41,6 +41,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
 
     auto *Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(tr("Program icon"));
     Picture1->setPixmap(AppInfo::applicationIcon().pixmap(QSize(32, 32), devicePixelRatio()));
     Picture1->setGeometry(Twips::toPixels(240), Twips::toPixels(120), 32, 32);
 

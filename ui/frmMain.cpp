@@ -238,7 +238,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto *keyEvent = static_cast<QKeyEvent *>(event);
-    if (keyEvent->text().size() != 1)
+    // Typed characters only: shortcuts with Ctrl, Alt or Meta pass untouched.
+    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (keyEvent->text().size() != 1 || (keyEvent->modifiers() & commandModifiers))
         return false;
     const QChar typed = keyEvent->text().front();
     QChar taken = typed;

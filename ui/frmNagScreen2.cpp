@@ -58,6 +58,7 @@ frmNagScreen2::frmNagScreen2(Program &program, Services &services, QWidget *pare
 
     auto *Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(tr("Program icon"));
     Picture1->setPixmap(AppInfo::applicationIcon().pixmap(QSize(32, 32), devicePixelRatio()));
     Picture1->setAlignment(Qt::AlignCenter);
     Twips::place(Picture1, 360, 120, 540, 540);
