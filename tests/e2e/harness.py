@@ -84,8 +84,22 @@ class Desktop:
         if self.as_nobody:
             env["HOME"] = self.home
             env["XAUTHORITY"] = self.xauthority
+            env["LSAN_OPTIONS"] = self.readable_suppressions(env.get("LSAN_OPTIONS", ""))
         env.update(overrides)
         return env
+
+    def readable_suppressions(self, options):
+        """The sanitizer's suppressions, copied where the other user can read them."""
+        rewritten = []
+        for option in filter(None, options.split(":")):
+            name, _, value = option.partition("=")
+            if name == "suppressions" and value:
+                copy = os.path.join(self.root, "lsan.supp")
+                shutil.copyfile(value, copy)
+                os.chmod(copy, 0o644)
+                option = f"suppressions={copy}"
+            rewritten.append(option)
+        return ":".join(rewritten)
 
     def start(self, **overrides):
         index = len(self.processes)
