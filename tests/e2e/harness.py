@@ -172,12 +172,9 @@ def kill_hard(process):
     process.wait(timeout=10)
 
 
-def close_box(window):
-    """Asks a window to close as its title bar's close box would (WM_DELETE_WINDOW)."""
-    from Xlib import X, display, protocol
+def _send_delete_window(window):
+    from Xlib import X, display, error, protocol
 
-    # A window that has only just been mapped may not yet listen for it.
-    time.sleep(0.3)
     connection = display.Display()
     try:
         target = connection.create_resource_object("window", int(window))
@@ -186,9 +183,26 @@ def close_box(window):
         event = protocol.event.ClientMessage(window=target, client_type=protocols,
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         target.send_event(event, event_mask=X.NoEventMask)
-        connection.flush()
+        connection.sync()
+    except error.XError:
+        pass  # the window went away meanwhile
     finally:
         connection.close()
+
+
+def is_viewable(window):
+    return window in xdotool("search", "--onlyvisible", "--name", ".")
+
+
+def close_box(window):
+    """Asks a window to close as its title bar's close box would
+    (WM_DELETE_WINDOW), once more if a busy program missed the first request."""
+    # A window that has only just been mapped may not yet listen for it.
+    time.sleep(0.3)
+    for _ in range(2):
+        _send_delete_window(window)
+        if wait_until(lambda: not is_viewable(window), timeout=3):
+            return
 
 
 def type_into(window, x, y, text):
