@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-scripts/build.sh build-release Release
+scripts/build.sh build-release Release -DBUILD_TESTING=OFF
 runtime=$(mktemp -d /dev/shm/kz-bench-XXXXXX 2> /dev/null || mktemp -d)
 config=$(mktemp -d)
 trap 'rm -rf "$runtime" "$config"' EXIT

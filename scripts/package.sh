@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-scripts/build.sh build-release Release
+scripts/build.sh build-release Release -DBUILD_TESTING=OFF
 (cd build-release && cpack -G DEB)
 ls -1 build-release/*.deb

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-scripts/build.sh build-release Release
+scripts/build.sh build-release Release -DBUILD_TESTING=OFF
 exec build-release/app/kzlifepath
