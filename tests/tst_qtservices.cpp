@@ -6,7 +6,15 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(MessageIcon)
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageAnswer)
 
 // The real services against real files in a temporary home.
 class TestQtServices : public QObject
@@ -20,6 +28,9 @@ private Q_SLOTS:
     void badSettingsFilesReadAsNothing();
     void settingsThatCannotBeWrittenSaySo();
     void lockRefusesASecondHolderUntilReleased();
+    void messageBoxesCarryTheApplicationTitle_data();
+    void messageBoxesCarryTheApplicationTitle();
+    void clipboardIsEmptied();
 
 private:
     QString settingsPath() const;
@@ -107,5 +118,57 @@ void TestQtServices::lockRefusesASecondHolderUntilReleased()
     QCOMPARE(third.lockSingleInstance(), InstanceLock::Acquired);
 }
 
-QTEST_GUILESS_MAIN(TestQtServices)
+void TestQtServices::messageBoxesCarryTheApplicationTitle_data()
+{
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<int>("key");  // what the user presses
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<int>("shownIcon");
+    QTest::newRow("information, OK") << MessageIcon::Information << MessageButtons::Ok << int(Qt::Key_Return)
+                                     << MessageAnswer::Ok << int(QMessageBox::Information);
+    QTest::newRow("stop, OK") << MessageIcon::Stop << MessageButtons::Ok << int(Qt::Key_Escape)
+                              << MessageAnswer::Ok << int(QMessageBox::Critical);
+    QTest::newRow("Yes is the default") << MessageIcon::Information << MessageButtons::YesNo << int(Qt::Key_Return)
+                                        << MessageAnswer::Yes << int(QMessageBox::Information);
+    QTest::newRow("Esc answers No") << MessageIcon::Information << MessageButtons::YesNo << int(Qt::Key_Escape)
+                                    << MessageAnswer::No << int(QMessageBox::Information);
+}
+
+void TestQtServices::messageBoxesCarryTheApplicationTitle()
+{
+    QFETCH(MessageIcon, icon);
+    QFETCH(MessageButtons, buttons);
+    QFETCH(int, key);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(int, shownIcon);
+
+    QString title;
+    QString text;
+    int iconShown = -1;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        iconShown = box->icon();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    QtServices services;
+    QCOMPARE(services.showMessage(nullptr, QStringLiteral("There maybe an update\rDo you?"), icon, buttons), answer);
+    QCOMPARE(title, QStringLiteral("KZ Duda Zizi Zadura"));
+    QCOMPARE(text, QStringLiteral("There maybe an update\nDo you?"));  // the lone CR breaks the line
+    QCOMPARE(iconShown, shownIcon);
+}
+
+void TestQtServices::clipboardIsEmptied()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
+    QtServices services;
+    services.clearClipboard();
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+QTEST_MAIN(TestQtServices)
 #include "tst_qtservices.moc"

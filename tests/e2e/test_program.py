@@ -34,6 +34,16 @@ class ProgramTest(unittest.TestCase):
         self.assertIsNone(first.poll())
         self.assertEqual(harness.visible_windows(first, MAIN_CAPTION), [main])
 
+    def test_invalid_input_is_answered_in_a_titled_box(self):
+        process = self.desktop.start()
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        harness.press(main, "alt+n")  # no names typed
+        box = harness.wait_for_window(process, APP_TITLE)
+        self.assertEqual(harness.visible_windows(process, MAIN_CAPTION), [main])
+        harness.press(box, "Return")
+        self.assertTrue(harness.wait_until(lambda: harness.alive_windows(process) == [main]))
+        self.assertEqual(harness.visible_windows(process, RESULT_CAPTION), [])
+
     def test_start_right_after_sigkill_opens_the_main_window(self):
         first = self.desktop.start()
         harness.wait_for_window(first, MAIN_CAPTION)
