@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Look.h"
 #include "PromotionLabels.h"
 #include "Services.h"
 #include "UpdateReminder.h"
@@ -7,7 +8,6 @@
 #include "frmMain.h"
 #include "frmNagScreen2.h"
 
-#include <QScreen>
 
 #include <exception>
 
@@ -142,7 +142,6 @@ void Program::returnToMainWindow(frmLifepathNo *result)
     m_returningToMain = true;
     runStep([result] { result->close(); });
     m_returningToMain = false;
-    hideFarewell();
 }
 
 void Program::showFarewell()
@@ -153,21 +152,12 @@ void Program::showFarewell()
     if (!m_farewell) {
         m_farewell = new frmNagScreen2(*this, m_services);
         m_farewell->Form_Load();
-        if (const QScreen *screen = m_farewell->screen()) {
-            QRect frame = m_farewell->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_farewell->move(frame.topLeft());
-        }
+        Look::centreOnScreen(m_farewell);
     }
     if (!m_returningToMain)
         m_farewell->show();
 }
 
-void Program::hideFarewell()
-{
-    if (m_farewell)
-        m_farewell->hide();
-}
 
 void Program::windowUnloading(QWidget *window)
 {

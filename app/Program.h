@@ -50,7 +50,6 @@ public:
     void returnToMainWindow(frmLifepathNo *result);
     // Loads the farewell window on first use (centred), then shows it.
     void showFarewell();
-    void hideFarewell();
 
     // Called by a window as it is unloaded: it no longer counts as loaded.
     void windowUnloading(QWidget *window);

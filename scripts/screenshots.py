@@ -11,7 +11,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import harness  # noqa: E402
-from harness import MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
+from harness import MAIN_CAPTION  # noqa: E402
 
 OUTPUT = os.path.join(HERE, "..", "docs", "screenshots")
 
@@ -38,12 +38,7 @@ def shoot(binary, scale):
         main = harness.wait_for_window(process, MAIN_CAPTION)
         first_main = grab(main, f"main-{suffix}")
 
-        harness.focus(main)
-        harness.xdotool("type", "ann")
-        harness.press(main, "Tab", "Tab")
-        harness.xdotool("type", "lee")
-        harness.press(main, "alt+n")
-        result = harness.wait_for_window(process, RESULT_CAPTION)
+        result = harness.read_a_number(process, main)
         grab(result, f"result-{suffix}")
         harness.press(result, "Return")  # Back
 

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QSet>
 #include <QWidget>
 
@@ -108,6 +109,15 @@ QPalette readingPalette(QPalette palette)
 }
 
 } // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
 
 void paintReadingWindow(QWidget *window)
 {

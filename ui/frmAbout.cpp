@@ -11,7 +11,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -24,6 +23,16 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
     return label;
+}
+
+// A one-line link, widened rather than wrapped if its text needs more room.
+LinkLabel *addLink(QWidget *parent, const char *name, const QString &text)
+{
+    auto *link = new LinkLabel(text, parent);
+    link->setObjectName(QLatin1String(name));
+    link->setFont(Look::verdana(8.25, false, true));
+    link->setWordWrap(false);
+    return link;
 }
 
 } // namespace
@@ -55,10 +64,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
                           Look::verdana(8.25)),
                  840, 600, 5775, 1065);
 
-    auto *lblHomePage = new LinkLabel(tr("Click here to visit Runeforum"), this);
-    lblHomePage->setObjectName(QStringLiteral("lblHomePage"));
-    lblHomePage->setFont(Look::verdana(8.25, false, true));
-    lblHomePage->setWordWrap(false);
+    auto *lblHomePage = addLink(this, "lblHomePage", tr("Click here to visit Runeforum"));
     Twips::place(lblHomePage, 2640, 1800, 4050, 195);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
 
@@ -68,10 +74,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
                           Look::verdana(8.25, true)),
                  840, 2130, 5685, 675);
 
-    auto *lblCoBrand = new LinkLabel(tr(" Click here for more details."), this);
-    lblCoBrand->setObjectName(QStringLiteral("lblCoBrand"));
-    lblCoBrand->setFont(Look::verdana(8.25, false, true));
-    lblCoBrand->setWordWrap(false);
+    auto *lblCoBrand = addLink(this, "lblCoBrand", tr(" Click here for more details."));
     Twips::place(lblCoBrand, 4320, 2880, 2415, 195);
     connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
 
@@ -99,11 +102,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
 void frmAbout::showModal(Services &services)
 {
     frmAbout about(services);
-    if (const QScreen *screen = about.screen()) {
-        QRect frame = about.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        about.move(frame.topLeft());
-    }
+    Look::centreOnScreen(&about);
     about.exec();
 }
 

@@ -212,5 +212,15 @@ def type_into(window, x, y, text):
     xdotool("type", "--delay", "5", text)
 
 
+def read_a_number(process, main):
+    """Types a first and a last name, presses Next and answers the result window."""
+    focus(main)
+    xdotool("type", "ann")
+    press(main, "Tab", "Tab")
+    xdotool("type", "lee")
+    press(main, "alt+n")
+    return wait_for_window(process, RESULT_CAPTION)
+
+
 def alive_windows(process):
     return xdotool("search", "--all", "--pid", str(process.pid), "--onlyvisible", "--name", ".")

@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
+from harness import APP_TITLE, MAIN_CAPTION  # noqa: E402
 
 BINARY = None
 IS_ROOT = os.geteuid() == 0
@@ -129,21 +129,13 @@ class FaultTest(unittest.TestCase):
             harness.close_box(main)
             return self.farewell_after(process, main)
 
-        def next_(process, main):
-            harness.focus(main)
-            harness.xdotool("type", "ann")
-            harness.press(main, "Tab", "Tab")
-            harness.xdotool("type", "lee")
-            harness.press(main, "alt+n")
-            return harness.wait_for_window(process, RESULT_CAPTION)
-
         def result_close_box(process, main):
-            result = next_(process, main)
+            result = harness.read_a_number(process, main)
             harness.close_box(result)
             return harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
 
         def back_then_file_exit(process, main):
-            result = next_(process, main)
+            result = harness.read_a_number(process, main)
             harness.press(result, "Return")  # Back
             harness.wait_until(lambda: harness.visible_windows(process, MAIN_CAPTION) == [main])
             return file_exit(process, main)

@@ -147,12 +147,7 @@ class ProgramTest(unittest.TestCase):
     def test_result_close_box_leads_to_the_farewell_window(self):
         process = self.desktop.start()
         main = harness.wait_for_window(process, MAIN_CAPTION)
-        harness.focus(main)
-        harness.xdotool("type", "ann")
-        harness.press(main, "Tab", "Tab")
-        harness.xdotool("type", "lee")
-        harness.press(main, "alt+n")
-        result = harness.wait_for_window(process, RESULT_CAPTION)
+        result = harness.read_a_number(process, main)
         self.assertEqual(harness.visible_windows(process, MAIN_CAPTION), [])
         harness.close_box(result)
         farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
