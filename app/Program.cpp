@@ -1,25 +1,30 @@
 #include "Program.h"
 
+#include "FarewellWindow.h"
 #include "Look.h"
+#include "MainWindow.h"
 #include "PromotionLabels.h"
+#include "ResultWindow.h"
 #include "Services.h"
 #include "UpdateReminder.h"
-#include "frmLifepathNo.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
 
+#include <QtGlobal>
 
 #include <exception>
 
 namespace {
 
-// A step of start-up or shut-down that fails is passed over; the rest runs.
+// A step of start-up or shut-down that fails is reported and passed over;
+// the rest runs.
 template<typename Step>
-void runStep(Step &&step)
+void runStep(const char *name, Step &&step)
 {
     try {
         step();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        qWarning("kzlifepath: %s failed: %s", name, error.what());
+    } catch (...) {
+        qWarning("kzlifepath: %s failed", name);
     }
 }
 
@@ -35,113 +40,100 @@ Program::Program(Services &services, QObject *parent)
 Program::~Program()
 {
     // Closed windows were only scheduled for deletion, and the event loop
-    // that would have deleted them has ended.
-    const QList<QPointer<QWidget>> windows = m_unloading
+    // that would have deleted them may have ended.
+    const QList<QPointer<QWidget>> windows = m_unloaded
         + QList<QPointer<QWidget>>{m_result.data(), m_main.data(), m_farewell.data()};
     for (const QPointer<QWidget> &window : windows)
         delete window.data();
 }
 
-frmMain *Program::mainWindow() const
+MainWindow *Program::mainWindow() const
 {
     return m_main;
 }
 
-frmLifepathNo *Program::resultWindow() const
+ResultWindow *Program::resultWindow() const
 {
     return m_result;
 }
 
-frmNagScreen2 *Program::farewellWindow() const
+FarewellWindow *Program::farewellWindow() const
 {
     return m_farewell;
 }
 
-void Program::StartUp()
+void Program::start()
 {
     if (m_services.lockSingleInstance() == InstanceLock::HeldElsewhere) {
-        m_services.showMessage(nullptr, tr("Application is already running"),
-                               MessageIcon::Information, MessageButtons::Ok);
-        ShutDown();
+        m_services.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information,
+                               MessageButtons::Ok);
+        shutDown();
         return;
     }
-    runStep([this] { m_services.seedRandom(); });
+    runStep("seeding", [this] { m_services.seedRandom(); });
     // The question, when due, comes before the main window is visible.
-    runStep([this] { RunUpdateReminder(); });
-    runStep([this] { showMainWindow(); });
-    runStep([this] { CoBrand_Randomize(); });
+    runStep("update reminder", [this] { m_updateReminder->run(); });
+    runStep("main window", [this] { showMainWindow(); });
+    runStep("offer", [this] { chooseOffer(); });
 }
 
-void Program::RunUpdateReminder()
-{
-    m_updateReminder->run();
-}
-
-void Program::CoBrand_Randomize()
-{
-    m_intCoBrandRandomNumber = PromotionLabels::drawOneToSix(m_services.randomUnit());
-    if (m_main)
-        m_main->bringOfferToFront(m_intCoBrandRandomNumber % 2 == 1);
-}
-
-QWidget *Program::nextWindowToUnload() const
-{
-    for (QWidget *window : {static_cast<QWidget *>(m_result.data()), static_cast<QWidget *>(m_main.data()),
-                            static_cast<QWidget *>(m_farewell.data())}) {
-        if (window)
-            return window;
-    }
-    return nullptr;
-}
-
-void Program::ShutDown()
-{
-    if (m_ended)
-        return;
-    m_shuttingDown = true;
-    // Each window leaves the loaded set as its unloading starts, so a nested
-    // call only visits the windows still left.
-    while (QWidget *window = nextWindowToUnload()) {
-        windowUnloading(window);
-        runStep([window] { window->close(); });
-        if (m_ended)
-            return;
-    }
-    m_ended = true;
-    m_services.endProcess(0);
-}
-
-frmMain *Program::showMainWindow()
+void Program::showMainWindow()
 {
     if (m_shuttingDown)
-        return m_main;
+        return;
     if (!m_main) {
-        m_main = new frmMain(*this, m_services);
-        m_main->Form_Load();
+        // Loading the main window runs the reminder again; it asks at most
+        // once a run.
+        m_updateReminder->run();
+        auto *window = new MainWindow(m_services);
+        connect(window, &MainWindow::readingRequested, this, &Program::showReading);
+        connect(window, &MainWindow::closing, this, [this, window] { windowClosing(window); });
+        m_main = window;
     }
     m_main->show();
-    return m_main;
 }
 
-frmLifepathNo *Program::loadResultWindow()
+void Program::chooseOffer()
 {
-    if (QWidget *stale = m_result) {
-        // Never happens from the windows; discard quietly, without the exit path.
-        windowUnloading(stale);
-        stale->deleteLater();
-    }
-    m_result = new frmLifepathNo(*this, m_services);
-    return m_result;
+    const int draw = PromotionLabels::drawOneToSix(m_services.randomUnit());
+    if (m_main)
+        m_main->setCoBrandOfferOnTop(draw % 2 == 1);
 }
 
-void Program::returnToMainWindow(frmLifepathNo *result)
+void Program::showReading(int number)
+{
+    if (m_result)
+        unload(m_result);
+    auto *window = new ResultWindow(m_services, number);
+    connect(window, &ResultWindow::backRequested, this, &Program::returnToMainWindow);
+    connect(window, &ResultWindow::closing, this, [this, window] { windowClosing(window); });
+    m_result = window;
+    // The reading shows before the main window hides, so there is always a window.
+    window->show();
+    if (m_main)
+        m_main->hide();
+}
+
+void Program::returnToMainWindow()
 {
     // The main window shows first, so a window of the program is always
-    // visible, and the farewell window is never flashed on the way back.
+    // visible. The result window's unloading loads the farewell window as
+    // ever, but on the way back it stays hidden.
     showMainWindow();
-    m_returningToMain = true;
-    runStep([result] { result->close(); });
-    m_returningToMain = false;
+    if (m_result)
+        unload(m_result);
+    loadFarewell();
+}
+
+void Program::loadFarewell()
+{
+    if (m_farewell || m_shuttingDown)
+        return;
+    auto *window = new FarewellWindow(m_services);
+    connect(window, &FarewellWindow::exitRequested, this, &Program::shutDown);
+    connect(window, &FarewellWindow::closing, this, [this, window] { windowClosing(window); });
+    m_farewell = window;
+    Look::centreOnScreen(window);
 }
 
 void Program::showFarewell()
@@ -149,28 +141,52 @@ void Program::showFarewell()
     // Once shut-down has begun, nothing is shown again.
     if (m_shuttingDown)
         return;
-    if (!m_farewell) {
-        m_farewell = new frmNagScreen2(*this, m_services);
-        m_farewell->Form_Load();
-        Look::centreOnScreen(m_farewell);
-    }
-    if (!m_returningToMain)
-        m_farewell->show();
+    loadFarewell();
+    m_farewell->show();
 }
 
+void Program::windowClosing(QWidget *window)
+{
+    if (!forget(window))
+        return;  // unloaded by the program itself
+    if (window == m_farewell.data() || qobject_cast<FarewellWindow *>(window))
+        shutDown();
+    else
+        showFarewell();
+}
 
-void Program::windowUnloading(QWidget *window)
+void Program::unload(QWidget *window)
+{
+    if (forget(window))
+        runStep("unloading a window", [window] { window->close(); });
+}
+
+bool Program::forget(QWidget *window)
 {
     if (!window)
-        return;
-    if (window == m_main)
+        return false;
+    if (window == m_main.data())
         m_main = nullptr;
-    else if (window == m_result)
+    else if (window == m_result.data())
         m_result = nullptr;
-    else if (window == m_farewell)
+    else if (window == m_farewell.data())
         m_farewell = nullptr;
     else
+        return false;
+    m_unloaded.removeIf([](const QPointer<QWidget> &gone) { return gone.isNull(); });
+    m_unloaded.append(window);
+    return true;
+}
+
+void Program::shutDown()
+{
+    if (m_ended)
         return;
-    m_unloading.removeIf([](const QPointer<QWidget> &gone) { return gone.isNull(); });
-    m_unloading.append(window);
+    m_shuttingDown = true;
+    // The result window first, then the main window, then the farewell window.
+    for (QWidget *window : {static_cast<QWidget *>(m_result.data()), static_cast<QWidget *>(m_main.data()),
+                            static_cast<QWidget *>(m_farewell.data())})
+        unload(window);
+    m_ended = true;
+    m_services.endProcess(0);
 }

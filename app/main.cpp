@@ -1,5 +1,6 @@
-#include "AppInfo.h"
 #include "Accessibility.h"
+#include "AppIcon.h"
+#include "ApplicationSetup.h"
 #include "Program.h"
 #include "QtServices.h"
 
@@ -55,17 +56,17 @@ int main(int argc, char *argv[])
     QApplication application(qtArgc, argv);
     qInstallMessageHandler(previousHandler);
 
-    AppInfo::configureApplication();
+    configureApplication();
 
     Accessibility::install();
 
     QtServices services;
     Program program(services);
-    program.StartUp();
+    program.start();
     if (program.hasEnded())
         return 0;
     // The icon is decoded once the main window is up: the title bar takes it
     // a moment later, and the window appears sooner.
-    QTimer::singleShot(0, &application, [] { QApplication::setWindowIcon(AppInfo::applicationIcon()); });
+    QTimer::singleShot(0, &application, [] { QApplication::setWindowIcon(AppIcon::icon()); });
     return QApplication::exec();
 }

@@ -2,13 +2,13 @@
 // painted, and resident memory over many Next/Back cycles and about windows.
 // Every step returns to the event loop, as a user's clicks do, so windows
 // closed by a step are deleted before the next.
-#include "AppInfo.h"
+#include "ApplicationSetup.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "QtServices.h"
-#include "frmAbout.h"
-#include "frmLifepathNo.h"
-#include "frmMain.h"
+#include "ResultWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -47,7 +47,7 @@ public:
     explicit Bench(Program &program)
         : m_program(program)
     {
-        frmMain *main = program.mainWindow();
+        MainWindow *main = program.mainWindow();
         main->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANN"));
         main->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("LEE"));
         m_next = main->findChild<QPushButton *>(QStringLiteral("cmdNext"));
@@ -66,7 +66,7 @@ public:
                     std::printf("resident_growth_next_back_1000_KiB %ld (from %ld to %ld) target<1024\n",
                                 after - m_before, m_before, after);
                     if (qEnvironmentVariableIsSet("KZ_BENCH_LONG")) {
-                        m_program.ShutDown();
+                        m_program.shutDown();
                         return;
                     }
                     abouts(20, [this] {
@@ -76,7 +76,7 @@ public:
                             std::printf("resident_growth_about_1000_KiB %ld (from %ld to %ld) target<1024\n",
                                         after - m_before, m_before, after);
                             std::fflush(stdout);
-                            m_program.ShutDown();
+                            m_program.shutDown();
                         });
                     });
                 });
@@ -133,12 +133,11 @@ private:
             return;
         }
         QTimer::singleShot(0, this, [] { if (QWidget *about = QApplication::activeModalWidget()) about->close(); });
-        frmAbout::showModal(m_services);
+        m_program.mainWindow()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
         QTimer::singleShot(0, this, [this, count, then] { abouts(count - 1, then); });
     }
 
     Program &m_program;
-    QtServices m_services;
     QPushButton *m_next = nullptr;
     QElapsedTimer m_timer;
     bool m_waitingForPaint = false;
@@ -154,10 +153,10 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    AppInfo::configureApplication();
+    configureApplication();
     QtServices services;
     Program program(services);
-    program.StartUp();
+    program.start();
     if (program.hasEnded())
         return 1;
     Bench bench(program);

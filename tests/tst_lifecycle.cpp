@@ -1,10 +1,8 @@
-#include "FakeServices.h"
+#include "FarewellWindow.h"
 #include "LinkLabel.h"
-#include "Program.h"
-#include "frmLifepathNo.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
-#include "modHelp.h"
+#include "ProgramFixture.h"
+#include "ResultWindow.h"
+#include "webpages.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,32 +16,10 @@
 
 #include <memory>
 
-// Notes whether another window of the program is visible when a window hides.
-class HideWatcher final : public QObject
-{
-public:
-    bool sawNoWindow = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            bool otherVisible = false;
-            for (QWidget *window : QApplication::topLevelWidgets())
-                otherVisible = otherVisible || (window != watched && window->isVisible());
-            sawNoWindow = sawNoWindow || !otherVisible;
-        }
-        return false;
-    }
-};
-
-class TestLifecycle : public QObject
+class TestLifecycle : public ProgramFixture
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void waysOut_data();
     void waysOut();
     void shutDownEndsOnceHoweverEntered_data();
@@ -60,31 +36,8 @@ private Q_SLOTS:
 private:
     void act(const QString &action);
     QString state() const;
-    frmNagScreen2 *farewell();
-
-    std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<Program> m_program;
-    HideWatcher m_hideWatcher;
+    FarewellWindow *farewell();
 };
-
-void TestLifecycle::init()
-{
-    m_services = std::make_unique<FakeServices>();
-    m_program = std::make_unique<Program>(*m_services);
-    m_program->StartUp();
-    QVERIFY(m_program->mainWindow());
-    m_hideWatcher.sawNoWindow = false;
-    qApp->installEventFilter(&m_hideWatcher);
-}
-
-void TestLifecycle::cleanup()
-{
-    qApp->removeEventFilter(&m_hideWatcher);
-    m_program.reset();
-    m_services.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
 
 // Main, result and farewell window: '-' not loaded, 'h' loaded and hidden, 'V' visible.
 QString TestLifecycle::state() const
@@ -97,35 +50,28 @@ QString TestLifecycle::state() const
     return text;
 }
 
-frmNagScreen2 *TestLifecycle::farewell()
+FarewellWindow *TestLifecycle::farewell()
 {
     if (!m_program->farewellWindow())
-        m_program->mainWindow()->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+        fileExit();
     return m_program->farewellWindow();
 }
 
 void TestLifecycle::act(const QString &action)
 {
-    auto button = [](QWidget *window, const char *name) {
-        auto *found = window->findChild<QPushButton *>(QLatin1String(name));
-        QVERIFY(found && found->isEnabled() && found->isVisible());
-        QTest::mouseClick(found, Qt::LeftButton);
-    };
     if (action == QLatin1String("next")) {
-        frmMain *main = m_program->mainWindow();
-        main->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANN"));
-        main->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("LEE"));
-        button(main, "cmdNext");
+        fillNames();
+        pressNext();
     } else if (action == QLatin1String("back")) {
-        button(m_program->resultWindow(), "cmdback");
+        click(m_program->resultWindow(), "cmdback");
     } else if (action == QLatin1String("fileExit")) {
-        m_program->mainWindow()->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+        fileExit();
     } else if (action == QLatin1String("mainCloseBox")) {
         m_program->mainWindow()->close();
     } else if (action == QLatin1String("resultCloseBox")) {
         m_program->resultWindow()->close();
     } else if (action == QLatin1String("farewellExit")) {
-        button(m_program->farewellWindow(), "cmdClose");
+        click(m_program->farewellWindow(), "cmdClose");
     } else if (action == QLatin1String("farewellCloseBox")) {
         m_program->farewellWindow()->close();
     } else {
@@ -184,10 +130,10 @@ void TestLifecycle::shutDownEndsOnceHoweverEntered()
     for (const QString &action : before)
         act(action);
     if (entry == QLatin1String("ShutDown"))
-        m_program->ShutDown();
+        m_program->shutDown();
     else if (entry == QLatin1String("ShutDown twice")) {
-        m_program->ShutDown();
-        m_program->ShutDown();
+        m_program->shutDown();
+        m_program->shutDown();
     } else
         act(entry);
     QCOMPARE(m_services->endedWith, QList<int>{0});
@@ -201,7 +147,7 @@ void TestLifecycle::farewellShownAgainKeepsWhatItHeld()
 {
     act(QStringLiteral("next"));
     act(QStringLiteral("back"));
-    frmNagScreen2 *first = m_program->farewellWindow();
+    FarewellWindow *first = m_program->farewellWindow();
     QVERIFY(first && !first->isVisible());
     const QString support = first->findChild<QLabel *>(QStringLiteral("Label2"))->text();
     first->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Kept"));
@@ -231,9 +177,9 @@ void TestLifecycle::farewellLoadsAsDesigned()
     QFETCH(int, supportText);
     m_services->nextRandoms = {draw};
     const int seeds = m_services->seedCount;
-    frmNagScreen2 *window = farewell();
+    FarewellWindow *window = farewell();
     QCOMPARE(m_services->seedCount, seeds + 1);  // reseeded on load
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), frmNagScreen2::supportText(supportText));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), FarewellWindow::supportText(supportText));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdClose"));
@@ -278,7 +224,7 @@ void TestLifecycle::hintTexts()
     QFETCH(QString, typed);
     QFETCH(QString, afterFocusOut);
 
-    frmNagScreen2 *window = farewell();
+    FarewellWindow *window = farewell();
     QWidget *control = window->findChild<QWidget *>(box);
     auto *line = qobject_cast<QLineEdit *>(control);
     auto *message = qobject_cast<QPlainTextEdit *>(control);
@@ -304,7 +250,7 @@ void TestLifecycle::hintTexts()
 
 void TestLifecycle::spaceIsRefusedOnlyInTypedEmailAddresses()
 {
-    frmNagScreen2 *window = farewell();
+    FarewellWindow *window = farewell();
     for (const char *name : {"txtEmail", "txtFriendEmail", "txtName", "txtFriendName"}) {
         auto *box = window->findChild<QLineEdit *>(QLatin1String(name));
         const bool refuses = QByteArray(name).contains("Email");
@@ -329,22 +275,22 @@ void TestLifecycle::spaceIsRefusedOnlyInTypedEmailAddresses()
 
 void TestLifecycle::check1OpensTheHomePageOncePerClick()
 {
-    frmNagScreen2 *window = farewell();
+    FarewellWindow *window = farewell();
     auto *check = window->findChild<QPushButton *>(QStringLiteral("Check1"));
     QTest::mouseClick(check, Qt::LeftButton);
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!check->isChecked());
-    const QUrl home = modHelp::pageAddress(modHelp::Page::Home);
+    const QUrl home = webpages::address(webpages::Page::Home);
     QCOMPARE(m_services->openedUrls, (QList<QUrl>{home, home}));
 
     QTest::mouseClick(window->findChild<LinkLabel *>(QStringLiteral("lblGoToHome")), Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(m_services->openedUrls.last(), modHelp::pageAddress(modHelp::Page::Catalogue));
+    QCOMPARE(m_services->openedUrls.last(), webpages::address(webpages::Page::Catalogue));
     QCOMPARE(m_services->openedUrls.last().toString(), QStringLiteral("http://www.kzsoftworks.example/zelvora"));
 }
 
 void TestLifecycle::referralChecksAndSubmission()
 {
-    frmNagScreen2 *window = farewell();
+    FarewellWindow *window = farewell();
     auto *submit = window->findChild<QPushButton *>(QStringLiteral("cmdSubmit"));
     const auto box = [window](const char *name) { return window->findChild<QLineEdit *>(QLatin1String(name)); };
 

@@ -1,13 +1,13 @@
-#include "modHelp.h"
-#include "modTellAFriend.h"
+#include "referral.h"
+#include "webpages.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 #include <QUrlQuery>
 
-using modTellAFriend::ReferralValues;
+using referral::Values;
 
-Q_DECLARE_METATYPE(modTellAFriend::ReferralValues)
+Q_DECLARE_METATYPE(referral::Values)
 
 class TestReferral : public QObject
 {
@@ -22,16 +22,16 @@ private Q_SLOTS:
 
 namespace {
 
-ReferralValues valid()
+Values valid()
 {
     return {QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("Your Message\r\n"),
             QStringLiteral("Bob"), QStringLiteral("bob@example.org")};
 }
 
-ReferralValues hints()
+Values hints()
 {
-    return {modTellAFriend::nameHint(), modTellAFriend::emailHint(), modTellAFriend::messageStartingText(),
-            modTellAFriend::friendNameHint(), modTellAFriend::friendEmailHint()};
+    return {referral::nameHint(), referral::emailHint(), referral::messageStartingText(),
+            referral::friendNameHint(), referral::friendEmailHint()};
 }
 
 // What a page reads from a query: "+" is a blank there, so none may be left raw.
@@ -51,69 +51,69 @@ QStringList formDecoded(const QUrl &url)
 
 void TestReferral::firstFailingCheck_data()
 {
-    QTest::addColumn<ReferralValues>("values");
+    QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("message");  // empty: submitted
 
     QTest::newRow("all hints") << hints() << "Please Enter Proper Email Address";
-    ReferralValues same = hints();
-    same.ReferrerEmail = same.FriendEmail = QStringLiteral("x");
+    Values same = hints();
+    same.email = same.friendEmail = QStringLiteral("x");
     QTest::newRow("same address, before the form") << same << "Please Enter Distinct Email Addresses";
-    ReferralValues caseOnly = valid();
-    caseOnly.FriendEmail = QStringLiteral("ANN@example.org");
+    Values caseOnly = valid();
+    caseOnly.friendEmail = QStringLiteral("ANN@example.org");
     QTest::newRow("differing only in case") << caseOnly << "";
-    ReferralValues noAt = valid();
-    noAt.FriendEmail = QStringLiteral("bob.example.org");
+    Values noAt = valid();
+    noAt.friendEmail = QStringLiteral("bob.example.org");
     QTest::newRow("no at sign") << noAt << "Please Enter Proper Email Address";
-    ReferralValues noDot = valid();
-    noDot.ReferrerEmail = QStringLiteral("ann@example");
+    Values noDot = valid();
+    noDot.email = QStringLiteral("ann@example");
     QTest::newRow("no dot") << noDot << "Please Enter Proper Email Address";
-    ReferralValues dotFirst = valid();
-    dotFirst.ReferrerEmail = QStringLiteral("ann.lee@example");
+    Values dotFirst = valid();
+    dotFirst.email = QStringLiteral("ann.lee@example");
     QTest::newRow("dot before the at sign") << dotFirst << "";
-    ReferralValues nameHint = valid();
-    nameHint.ReferrerName = modTellAFriend::nameHint();
+    Values nameHint = valid();
+    nameHint.name = referral::nameHint();
     QTest::newRow("name at its hint") << nameHint << "Please Enter Your Name";
-    ReferralValues friendEmptied = valid();
-    friendEmptied.FriendName = modTellAFriend::friendNameHint();  // restored on leaving the box
+    Values friendEmptied = valid();
+    friendEmptied.friendName = referral::friendNameHint();  // restored on leaving the box
     QTest::newRow("friend's name emptied") << friendEmptied << "Please Enter Your Friend's Name";
-    ReferralValues messageHint = valid();
-    messageHint.ReferralMessage = modTellAFriend::messageHint();
+    Values messageHint = valid();
+    messageHint.message = referral::messageHint();
     QTest::newRow("message at its hint") << messageHint << "Please Enter Your Message";
-    ReferralValues blankName = valid();
-    blankName.ReferrerName = QStringLiteral("   ");
+    Values blankName = valid();
+    blankName.name = QStringLiteral("   ");
     QTest::newRow("name of blanks") << blankName << "Please Enter Your Name";
     QTest::newRow("untouched message goes") << valid() << "";
 }
 
 void TestReferral::firstFailingCheck()
 {
-    QFETCH(ReferralValues, values);
+    QFETCH(Values, values);
     QFETCH(QString, message);
     // The submit button trims what it reads, as the window does.
-    for (QString *value : {&values.ReferrerName, &values.ReferrerEmail, &values.ReferralMessage,
-                           &values.FriendName, &values.FriendEmail})
-        *value = modTellAFriend::trimBlanks(*value);
-    QString first = modTellAFriend::checkAddresses(values);
+    for (QString *value : {&values.name, &values.email, &values.message,
+                           &values.friendName, &values.friendEmail})
+        *value = referral::trimBlanks(*value);
+    QString first = referral::checkAddresses(values);
     if (first.isEmpty())
-        first = modTellAFriend::checkFilledIn(values);
+        first = referral::checkFilledIn(values);
     QCOMPARE(first, message);
 }
 
 void TestReferral::addressCarriesExactlyWhatWasTyped_data()
 {
-    QTest::addColumn<ReferralValues>("values");
-    QTest::newRow("query syntax") << ReferralValues{"Ann & Bob", "a=b@c.d", "50% off #1 + more\r\nbye\t!", "?x=y&", "b@c.d#frag"};
-    QTest::newRow("non-ASCII and astral") << ReferralValues{QString::fromUtf8("Zoë Ωmega"), QString::fromUtf8("é@ü.de"),
+    QTest::addColumn<Values>("values");
+    QTest::newRow("query syntax") << Values{"Ann & Bob", "a=b@c.d", "50% off #1 + more\r\nbye\t!", "?x=y&", "b@c.d#frag"};
+    QTest::newRow("non-ASCII and astral") << Values{QString::fromUtf8("Zoë Ωmega"), QString::fromUtf8("é@ü.de"),
                                                             QString::fromUtf8("🌟 path 𝄞\n"), QString::fromUtf8("李"), "x@y.z"};
-    QTest::newRow("10,000-character message") << ReferralValues{"A", "a@b.c", QString(10000, QChar(0x263A)), "B", "b@c.d"};
+    QTest::newRow("10,000-character message") << Values{"A", "a@b.c", QString(10000, QChar(0x263A)), "B", "b@c.d"};
 
     // Random values drawn from characters that break naive queries.
     const QString alphabet = QString::fromUtf8("&=#+%?/:;@ \r\n\t\"'<>[]{}|\\^`~aZ09éß中") + QString::fromUcs4(U"\U0001F600\U0001D11E");
     QRandomGenerator random(4711);
     for (int row = 0; row < 40; ++row) {
-        ReferralValues values;
-        for (QString *value : {&values.ReferrerName, &values.ReferrerEmail, &values.ReferralMessage,
-                               &values.FriendName, &values.FriendEmail}) {
+        Values values;
+        for (QString *value : {&values.name, &values.email, &values.message,
+                               &values.friendName, &values.friendEmail}) {
             const int length = random.bounded(1, 60);
             for (int i = 0; i < length; ++i) {
                 const int at = random.bounded(alphabet.size());
@@ -134,8 +134,8 @@ void TestReferral::addressCarriesExactlyWhatWasTyped_data()
 
 void TestReferral::addressCarriesExactlyWhatWasTyped()
 {
-    QFETCH(ReferralValues, values);
-    const QUrl url = modTellAFriend::ReferralURL(values);
+    QFETCH(Values, values);
+    const QUrl url = referral::url(values);
     QVERIFY(url.isValid());
 
     const QUrlQuery query(url);
@@ -144,8 +144,8 @@ void TestReferral::addressCarriesExactlyWhatWasTyped()
     for (const auto &item : items)
         keys.append(item.first);
     QCOMPARE(keys, (QStringList{"taf1", "taf2", "taf3", "taf4", "taf5", "taf6"}));
-    const QStringList expected{values.ReferrerName, values.ReferrerEmail, values.ReferralMessage,
-                               values.FriendName, values.FriendEmail,
+    const QStringList expected{values.name, values.email, values.message,
+                               values.friendName, values.friendEmail,
                                QStringLiteral("http://www.kzsoftworks.example/kz-free-life-path-number/")};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(items.at(i).second, expected.at(i));
@@ -160,8 +160,8 @@ void TestReferral::addressCarriesExactlyWhatWasTyped()
 
 void TestReferral::addressLayout()
 {
-    ReferralValues values{"Ann Lee", "ann@example.org", "Hi", "Bob", "bob@example.org"};
-    QCOMPARE(QString::fromLatin1(modTellAFriend::ReferralURL(values).toEncoded()),
+    Values values{"Ann Lee", "ann@example.org", "Hi", "Bob", "bob@example.org"};
+    QCOMPARE(QString::fromLatin1(referral::url(values).toEncoded()),
              QStringLiteral("http://www.kzsoftworks.example/kzsw-refer-a-friend.php?taf1=Ann%20Lee"
                             "&taf2=ann%40example.org&taf3=Hi&taf4=Bob&taf5=bob%40example.org"
                             "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"));

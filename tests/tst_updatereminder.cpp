@@ -1,8 +1,8 @@
 #include "FakeServices.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "UpdateReminder.h"
-#include "frmMain.h"
-#include "modHelp.h"
+#include "webpages.h"
 
 #include <QApplication>
 #include <QTest>
@@ -95,7 +95,7 @@ void TestUpdateReminder::answerIsStoredAndYesOpensTheDownloadPage()
     QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));
     QCOMPARE(services.openedUrls.size(), downloadsOpened);
     if (downloadsOpened)
-        QCOMPARE(services.openedUrls.front(), modHelp::pageAddress(modHelp::Page::Download));
+        QCOMPARE(services.openedUrls.front(), webpages::address(webpages::Page::Download));
 
     // The same day again: nothing.
     UpdateReminder later(services);
@@ -128,11 +128,11 @@ void TestUpdateReminder::startUpAsksBeforeTheMainWindowShows()
     };
     {
         Program program(services);
-        program.StartUp();
+        program.start();
         QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
         QCOMPARE(services.messages.size(), 1);  // the main window's own run asks nothing
         QVERIFY(visibleWhileAsked.isEmpty());
-        QCOMPARE(services.openedUrls, QList<QUrl>{modHelp::pageAddress(modHelp::Page::Download)});
+        QCOMPARE(services.openedUrls, QList<QUrl>{webpages::address(webpages::Page::Download)});
         QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,14 +1,11 @@
-#include "Accessibility.h"
-#include "FakeServices.h"
+#include "AboutDialog.h"
 #include "Descriptions.h"
-#include "LinkLabel.h"
-#include "Program.h"
+#include "FarewellWindow.h"
 #include "FrameBox.h"
-#include "frmAbout.h"
-#include "frmLifepathNo.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
-#include "modHelp.h"
+#include "LinkLabel.h"
+#include "ProgramFixture.h"
+#include "ResultWindow.h"
+#include "webpages.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,14 +22,10 @@
 
 #include <memory>
 
-class TestWindows : public QObject
+class TestWindows : public ProgramFixture
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { Accessibility::install(); }  // as the program does first
-    void init();
-    void cleanup();
-
     void mainWindowStartsAsDesigned();
     void invalidInputKeepsTheMainWindow_data();
     void invalidInputKeepsTheMainWindow();
@@ -50,65 +43,13 @@ private Q_SLOTS:
     void linkLabelsAreLinksReachableByKeyboard();
 
 private:
-    template<typename T>
-    T *control(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    frmMain *mainWindow() const { return m_program->mainWindow(); }
-    void fillNames();
-    void chooseDate(int day, int monthIndex, int year);
-    void pressNext();
     static QWidget *offerOnTop(QWidget *window);
     static void verifyCaptionsFit(QWidget *window);
-
-    std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<Program> m_program;
 };
-
-void TestWindows::init()
-{
-    m_services = std::make_unique<FakeServices>();
-    m_program = std::make_unique<Program>(*m_services);
-    m_program->StartUp();
-    QVERIFY(mainWindow());
-    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-}
-
-void TestWindows::cleanup()
-{
-    m_program.reset();
-    m_services.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TestWindows::fillNames()
-{
-    control<QLineEdit>(mainWindow(), "txtFirstName")->setText(QStringLiteral("ANN"));
-    control<QLineEdit>(mainWindow(), "txtLastName")->setText(QStringLiteral("LEE"));
-}
-
-void TestWindows::chooseDate(int day, int monthIndex, int year)
-{
-    control<QComboBox>(mainWindow(), "cboDate")->setCurrentIndex(day - 1);
-    control<QComboBox>(mainWindow(), "cboMonth")->setCurrentIndex(monthIndex);
-    control<QComboBox>(mainWindow(), "cboYear")->setCurrentIndex(year - 1900);
-}
-
-void TestWindows::pressNext()
-{
-    auto *next = control<QPushButton>(mainWindow(), "cmdNext");
-    QVERIFY(next->isEnabled());
-    QTest::mouseClick(next, Qt::LeftButton);
-}
 
 void TestWindows::mainWindowStartsAsDesigned()
 {
-    frmMain *window = mainWindow();
+    MainWindow *window = mainWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("KZ Life Path  Number v1.40"));
     auto *days = control<QComboBox>(window, "cboDate");
     auto *months = control<QComboBox>(window, "cboMonth");
@@ -124,10 +65,10 @@ void TestWindows::mainWindowStartsAsDesigned()
     QCOMPARE(window->focusWidget(), control<QLineEdit>(window, "txtFirstName"));
 
     // Exit lies below the client area and cannot be pressed.
-    auto *exit = control<QPushButton>(window, "cmdExit");
+    auto *exit = present<QPushButton>(window, "cmdExit");
     QVERIFY(!exit->isEnabled());
     QVERIFY(!exit->parentWidget()->rect().intersects(exit->geometry()));
-    QVERIFY(!control<QAction>(window, "mkmoney")->isEnabled());
+    QVERIFY(!present<QAction>(window, "mkmoney")->isEnabled());
 }
 
 void TestWindows::invalidInputKeepsTheMainWindow_data()
@@ -156,7 +97,7 @@ void TestWindows::invalidInputKeepsTheMainWindow()
     QFETCH(QString, message);
     QFETCH(QString, focusTo);
 
-    frmMain *window = mainWindow();
+    MainWindow *window = mainWindow();
     control<QLineEdit>(window, "txtFirstName")->setText(first);
     control<QLineEdit>(window, "txtLastName")->setText(last);
     chooseDate(day, monthIndex, year);
@@ -192,7 +133,7 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     chooseDate(29, 10, 1999);
     pressNext();
 
-    frmLifepathNo *result = m_program->resultWindow();
+    ResultWindow *result = m_program->resultWindow();
     QVERIFY(result);
     QVERIFY(result->isVisible());
     QVERIFY(!mainWindow()->isVisible());
@@ -206,7 +147,7 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     QCOMPARE(display->textCursor().position(), 0);
     QVERIFY(!display->textCursor().hasSelection());
     QCOMPARE(result->focusWidget(), control<QPushButton>(result, "cmdback"));
-    QVERIFY(!control<QPushButton>(result, "cmdprint")->isEnabled());
+    QVERIFY(!present<QPushButton>(result, "cmdprint")->isEnabled());
     QVERIFY(m_services->clipboardClears >= 4);  // once per appended piece
 
     QTest::mouseClick(control<QPushButton>(result, "cmdback"), Qt::LeftButton);
@@ -314,7 +255,7 @@ void TestWindows::secondCopyIsRefused()
     FakeServices services;
     services.lockAnswer = InstanceLock::HeldElsewhere;
     Program second(services);
-    second.StartUp();
+    second.start();
     QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
     QCOMPARE(services.messages.front().icon, MessageIcon::Information);
     QCOMPARE(services.endedWith, QList<int>{0});
@@ -324,7 +265,7 @@ void TestWindows::secondCopyIsRefused()
     FakeServices unlockable;
     unlockable.lockAnswer = InstanceLock::Unavailable;
     Program third(unlockable);
-    third.StartUp();
+    third.start();
     QVERIFY(third.mainWindow());
     QVERIFY(unlockable.messages.isEmpty());
 }
@@ -358,7 +299,7 @@ void TestWindows::drawDecidesWhichOfferIsOnTop()
     FakeServices services;
     services.nextRandoms = {draw};
     Program program(services);
-    program.StartUp();
+    program.start();
     QCOMPARE(services.seedCount, 1);
     QWidget *main = program.mainWindow();
     QCOMPARE(offerOnTop(main)->objectName(), onTop);
@@ -392,7 +333,7 @@ void TestWindows::aboutWindowIsModalAndKeepsItsContent()
     bool wasModal[2] = {false, false};
     for (int round = 0; round < 2; ++round) {
         QTimer::singleShot(0, this, [&, round] {
-            auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            auto *about = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
             if (!about)
                 return;
             // Whatever happens below, the window does not outlive the test.
@@ -460,21 +401,21 @@ void TestWindows::verifyCaptionsFit(QWidget *window)
 void TestWindows::everyCaptionFitsItsControl()
 {
     verifyCaptionsFit(mainWindow());  // co-brand offer on top
-    mainWindow()->bringOfferToFront(false);
+    mainWindow()->setCoBrandOfferOnTop(false);
     verifyCaptionsFit(mainWindow());
     fillNames();
     pressNext();
     verifyCaptionsFit(m_program->resultWindow());
-    frmAbout about(*m_services);
+    AboutDialog about(*m_services);
     about.show();
     verifyCaptionsFit(&about);
-    m_program->showFarewell();
+    fileExit();
     verifyCaptionsFit(m_program->farewellWindow());
 }
 
 void TestWindows::linkLabelsAreLinksReachableByKeyboard()
 {
-    frmMain *window = mainWindow();
+    MainWindow *window = mainWindow();
     auto *next = control<QPushButton>(window, "cmdNext");
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Tab);
@@ -483,8 +424,8 @@ void TestWindows::linkLabelsAreLinksReachableByKeyboard()
     QTest::keyClick(forum, Qt::Key_Space);
     QTest::keyClick(forum, Qt::Key_Tab);
     QTest::keyClick(window->focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_services->openedUrls, (QList<QUrl>{modHelp::pageAddress(modHelp::Page::Home),
-                                                  modHelp::pageAddress(modHelp::Page::CoBrand)}));
+    QCOMPARE(m_services->openedUrls, (QList<QUrl>{webpages::address(webpages::Page::Home),
+                                                  webpages::address(webpages::Page::CoBrand)}));
 
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(forum);
     QVERIFY(link);

@@ -1,6 +1,9 @@
 #include "Accessibility.h"
 
+#include "FarewellWindow.h"
+#include "FrameBox.h"
 #include "LinkLabel.h"
+#include "ResultWindow.h"
 
 #include <QAccessibleWidget>
 
@@ -44,11 +47,15 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("LinkLabel"))
+    const auto is = [&className](const QMetaObject &type) {
+        return className == QLatin1String(type.className());
+    };
+    if (is(LinkLabel::staticMetaObject))
         return new LinkLabelAccessible(static_cast<LinkLabel *>(widget));
-    if (className == QLatin1String("FrameBox"))
+    if (is(FrameBox::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == QLatin1String("frmLifepathNo") || className == QLatin1String("frmNagScreen2"))
+    // Plain widgets as windows would otherwise be announced as mere panes.
+    if (is(ResultWindow::staticMetaObject) || is(FarewellWindow::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

@@ -1,5 +1,4 @@
 #include "Look.h"
-#include "Twips.h"
 
 #include <QApplication>
 #include <QColor>
@@ -10,15 +9,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
-
-namespace Twips {
-
-void place(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(rect(left, top, width, height));
-}
-
-} // namespace Twips
 
 namespace Look {
 

@@ -41,19 +41,21 @@ qint16 drawOneToSix(double unit)
 ForumFrame addForumFrame(QWidget *window, int frameLeft)
 {
     ForumFrame forum;
-    forum.Frame2 = new FrameBox(QString(), window);
-    forum.Frame2->setObjectName(QStringLiteral("Frame2"));
-    Twips::place(forum.Frame2, frameLeft, 0, 6300, 615);
+    forum.frame = new FrameBox(QString(), window);
+    forum.frame->setObjectName(QStringLiteral("Frame2"));
+    Twips::place(forum.frame, frameLeft, 0, 6300, 615);
 
-    forum.Label61 = new LinkLabel(forumCaption(), forum.Frame2);
-    forum.Label61->setObjectName(QStringLiteral("Label61"));
-    forum.Label61->setFont(Look::verdana(9, false, true));
-    Look::setTextColour(forum.Label61, Qt::white);
-    Twips::place(forum.Label61, 120, 135, 6120, 585);
+    forum.link = new LinkLabel(forumCaption(), forum.frame);
+    forum.link->setObjectName(QStringLiteral("Label61"));
+    forum.link->setFont(Look::verdana(9, false, true));
+    Look::setTextColour(forum.link, Qt::white);
+    Twips::place(forum.link, 120, 135, 6120, 585);
     return forum;
 }
 
-static LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &caption, int top)
+namespace {
+
+LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &caption, int top)
 {
     auto *label = new LinkLabel(caption, frame);
     label->setObjectName(QLatin1String(name));
@@ -65,18 +67,20 @@ static LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString
     return label;
 }
 
+} // namespace
+
 OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBrandTop)
 {
     OfferFrame offer;
-    offer.fraFullBrand = new FrameBox(QString(), window);
-    offer.fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    Twips::place(offer.fraFullBrand, frameLeft, frameTop, 6300, 855);
-    offer.lblCobrand = addOfferLabel(offer.fraFullBrand, "lblCobrand", coBrandCaption(), coBrandTop);
-    offer.lblFullBrand = addOfferLabel(offer.fraFullBrand, "lblFullBrand", fullBrandCaption(), 165);
+    offer.frame = new FrameBox(QString(), window);
+    offer.frame->setObjectName(QStringLiteral("fraFullBrand"));
+    Twips::place(offer.frame, frameLeft, frameTop, 6300, 855);
+    offer.coBrandLink = addOfferLabel(offer.frame, "lblCobrand", coBrandCaption(), coBrandTop);
+    offer.fullBrandLink = addOfferLabel(offer.frame, "lblFullBrand", fullBrandCaption(), 165);
     // The covered label is also hidden, so neither the mouse, the keyboard nor
     // a screen reader reaches it.
-    offer.lblFullBrand->raise();
-    offer.lblCobrand->hide();
+    offer.fullBrandLink->raise();
+    offer.coBrandLink->hide();
     return offer;
 }
 

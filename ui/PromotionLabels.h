@@ -18,17 +18,17 @@ QString fullBrandCaption();
 // A draw in [0, 1) as a whole number from 1 to 6, each equally likely.
 qint16 drawOneToSix(double unit);
 struct ForumFrame {
-    FrameBox *Frame2 = nullptr;
-    LinkLabel *Label61 = nullptr;
+    FrameBox *frame = nullptr;
+    LinkLabel *link = nullptr;
 };
 ForumFrame addForumFrame(QWidget *window, int frameLeft);
 
 struct OfferFrame {
-    FrameBox *fraFullBrand = nullptr;
-    LinkLabel *lblCobrand = nullptr;
-    LinkLabel *lblFullBrand = nullptr;
+    FrameBox *frame = nullptr;
+    LinkLabel *coBrandLink = nullptr;
+    LinkLabel *fullBrandLink = nullptr;
 };
-// lblFullBrand ends up on top, as designed.
+// The full-branding offer ends up on top, as designed.
 OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBrandTop);
 
 } // namespace PromotionLabels

@@ -1,7 +1,7 @@
 #include "UpdateReminder.h"
 
 #include "Services.h"
-#include "modHelp.h"
+#include "webpages.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -66,5 +66,5 @@ void UpdateReminder::run()
     // A store that cannot be written only means the question may come again next start.
     m_services.writeSetting(settingsKey(), todayText);
     if (answer == MessageAnswer::Yes)
-        modHelp::OpenDownloadPage(m_services);
+        webpages::open(m_services, webpages::Page::Download);
 }

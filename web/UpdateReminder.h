@@ -4,7 +4,6 @@
 #include <optional>
 
 class QString;
-class QWidget;
 class Services;
 
 // Asks at most once every fifteen days whether to look for an update.

@@ -7,14 +7,14 @@ class Services;
 class QWidget;
 
 // Referring a friend: the checks and the address that carries the referral.
-namespace modTellAFriend {
+namespace referral {
 
-struct ReferralValues {
-    QString ReferrerName;
-    QString ReferrerEmail;
-    QString ReferralMessage;
-    QString FriendName;
-    QString FriendEmail;
+struct Values {
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
 };
 
 // Leading and trailing blanks only; tabs and line breaks stay.
@@ -35,15 +35,15 @@ QString textOnFocusOut(const QString &text, const QString &hint);
 
 // The e-mail checks of the submit button, then the filled-in checks;
 // the message of the first that fails, or an empty text.
-QString checkAddresses(const ReferralValues &values);
-QString checkFilledIn(const ReferralValues &values);
+QString checkAddresses(const Values &values);
+QString checkFilledIn(const Values &values);
 
 // Every value percent-encoded as UTF-8, so the page reads back exactly what
 // was typed; the keys taf1 to taf6 always all present, in order.
-QUrl ReferralURL(const ReferralValues &values);
+QUrl url(const Values &values);
 
 // Checks that every value is filled in, then opens the referral address.
 // Shows the message of a missing value instead; answers whether it opened.
-bool SendReferral(Services &services, QWidget *parent, const ReferralValues &values);
+bool send(Services &services, QWidget *parent, const Values &values);
 
-} // namespace modTellAFriend
+} // namespace referral

@@ -1,11 +1,12 @@
-#include "frmAbout.h"
+#include "AboutDialog.h"
 
+#include "AppIcon.h"
 #include "AppInfo.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "Services.h"
 #include "Twips.h"
-#include "modHelp.h"
+#include "webpages.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -37,22 +38,21 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-frmAbout::frmAbout(Services &services, QWidget *parent)
+AboutDialog::AboutDialog(Services &services, QWidget *parent)
     : QDialog(parent)
-    , m_services(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(AppInfo::windowCaption());
     setModal(true);
-    setWindowIcon(AppInfo::applicationIcon());
+    setWindowIcon(AppIcon::icon());
     Look::paintReadingWindowClass(this);
     setFixedSize(Twips::toPixels(6825), Twips::toPixels(3840));
 
-    auto *Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(tr("Program icon"));
-    Picture1->setPixmap(AppInfo::applicationIcon().pixmap(QSize(32, 32), devicePixelRatio()));
-    Picture1->setGeometry(Twips::toPixels(240), Twips::toPixels(120), 32, 32);
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAccessibleName(tr("Program icon"));
+    picture->setPixmap(AppIcon::icon().pixmap(QSize(32, 32), devicePixelRatio()));
+    picture->setGeometry(Twips::toPixels(240), Twips::toPixels(120), 32, 32);
 
     Twips::place(addLabel(this, "Label2", AppInfo::windowCaption(), Look::verdana(9.75, true)),
                  840, 120, 4575, 255);
@@ -64,9 +64,9 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
                           Look::verdana(8.25)),
                  840, 600, 5775, 1065);
 
-    auto *lblHomePage = addLink(this, "lblHomePage", tr("Click here to visit Runeforum"));
-    Twips::place(lblHomePage, 2640, 1800, 4050, 195);
-    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    auto *homePageLink = addLink(this, "lblHomePage", tr("Click here to visit Runeforum"));
+    Twips::place(homePageLink, 2640, 1800, 4050, 195);
+    connect(homePageLink, &LinkLabel::clicked, this, [&services] { webpages::open(services, webpages::Page::Home); });
 
     Twips::place(addLabel(this, "Label3",
                           tr("Home Business Opportunity. Start your own Internet business and make "
@@ -74,50 +74,30 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
                           Look::verdana(8.25, true)),
                  840, 2130, 5685, 675);
 
-    auto *lblCoBrand = addLink(this, "lblCoBrand", tr(" Click here for more details."));
-    Twips::place(lblCoBrand, 4320, 2880, 2415, 195);
-    connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
+    auto *fullBrandLink = addLink(this, "lblCoBrand", tr(" Click here for more details."));
+    Twips::place(fullBrandLink, 4320, 2880, 2415, 195);
+    // The "more details" of the full-branding text beside it.
+    connect(fullBrandLink, &LinkLabel::clicked, this,
+            [&services] { webpages::open(services, webpages::Page::FullBrand); });
 
-    auto *Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::NoFrame);
-    Look::setBackground(Line1, Qt::white);
-    Line1->setGeometry(Twips::toPixels(-60), Twips::toPixels(3270), Twips::toPixels(6900), 1);
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::NoFrame);
+    Look::setBackground(line, Qt::white);
+    line->setGeometry(Twips::toPixels(-60), Twips::toPixels(3270), Twips::toPixels(6900), 1);
 
-    auto *cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(Look::msSansSerif(8.25));
-    cmdOK->setDefault(true);
-    Twips::place(cmdOK, 5400, 3360, 1260, 345);
+    auto *okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setFont(Look::msSansSerif(8.25));
+    okButton->setDefault(true);
+    Twips::place(okButton, 5400, 3360, 1260, 345);
     // Enter presses the default button; Esc and the close box reject, which closes too.
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    cmdOK->setFocus();
-    setTabOrder(cmdOK, lblHomePage);
-    setTabOrder(lblHomePage, lblCoBrand);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setFocus();
+    setTabOrder(okButton, homePageLink);
+    setTabOrder(homePageLink, fullBrandLink);
 
     for (QLabel *label : findChildren<QLabel *>())
         Look::growToFit(label);
 }
 
-void frmAbout::showModal(Services &services)
-{
-    frmAbout about(services);
-    Look::centreOnScreen(&about);
-    about.exec();
-}
-
-void frmAbout::cmdOK_Click()
-{
-    accept();
-}
-
-void frmAbout::lblHomePage_Click()
-{
-    modHelp::OpenHomePage(m_services);
-}
-
-void frmAbout::lblCoBrand_Click()
-{
-    // The "more details" of the full-branding text beside it.
-    modHelp::OpenFullBrandPage(m_services);
-}

@@ -1,11 +1,11 @@
-#include "modHelp.h"
+#include "webpages.h"
 
 #include "Services.h"
 
 #include <QString>
 #include <QUrl>
 
-namespace modHelp {
+namespace webpages {
 
 QString webSiteHost()
 {
@@ -17,7 +17,7 @@ QString helpSiteHost()
     return QStringLiteral("help.kzsoftworks.example");
 }
 
-QUrl pageAddress(Page page)
+QUrl address(Page page)
 {
     const QString web = QStringLiteral("http://") + webSiteHost();
     const QString help = QStringLiteral("http://") + helpSiteHost();
@@ -41,17 +41,9 @@ QUrl pageAddress(Page page)
     return {};
 }
 
-void OpenInBrowser(Services &services, const QUrl &address)
+void open(Services &services, Page page)
 {
-    services.openUrl(address);
+    services.openUrl(address(page));
 }
 
-void OpenHomePage(Services &services) { OpenInBrowser(services, pageAddress(Page::Home)); }
-void OpenOnlineHelp(Services &services) { OpenInBrowser(services, pageAddress(Page::OnlineHelp)); }
-void OpenDownloadPage(Services &services) { OpenInBrowser(services, pageAddress(Page::Download)); }
-void OpenCataloguePage(Services &services) { OpenInBrowser(services, pageAddress(Page::Catalogue)); }
-void OpenDonatePage(Services &services) { OpenInBrowser(services, pageAddress(Page::Donate)); }
-void OpenCoBrandPage(Services &services) { OpenInBrowser(services, pageAddress(Page::CoBrand)); }
-void OpenFullBrandPage(Services &services) { OpenInBrowser(services, pageAddress(Page::FullBrand)); }
-
-} // namespace modHelp
+} // namespace webpages

@@ -1,21 +1,17 @@
 #pragma once
 
-class QIcon;
 class QString;
 
+// Who the program is: the names under which it stores settings and appears
+// on the desktop, its version and its captions.
 namespace AppInfo {
 
 // Caption of message boxes: "KZ Duda Zizi Zadura".
 QString applicationTitle();
-// Designed caption of every window: "KZ Life Path  Number v1.40".
+// Caption of every window: "KZ Life Path  Number v" and the version.
 QString windowCaption();
-
-// Names, window behaviour and caches for the whole process; called once the
-// application object exists.
-void configureApplication();
-
-// The program's own icon, rendered from its SVG at each size it is shown in.
-QIcon applicationIcon();
+// "1.40": the build's project version.
+QString version();
 
 // Names of the per-user settings store and of the instance lock.
 inline constexpr const char *organizationName = "KZSoftware";

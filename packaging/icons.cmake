@@ -1,0 +1,25 @@
+# The icon is drawn once, as SVG, and rendered to PNG at every size the
+# desktop's icon theme and the windows use, so no size is ever scaled up and
+# the program needs no SVG support when it runs.
+set(KZ_ICON_SIZES 16 24 32 48 64 128 256)
+# The window icon and the pictures in the windows need no more than 64
+# pixels (32 at scale factor 2).
+set(KZ_WINDOW_ICON_SIZES 16 32 48 64)
+set(KZ_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
+
+qt_add_executable(render_icon ${CMAKE_CURRENT_LIST_DIR}/render_icon.cpp)
+target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
+
+set(KZ_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/kzlifepath.svg)
+set(pngs)
+foreach(size IN LISTS KZ_ICON_SIZES)
+    list(APPEND pngs ${KZ_ICON_DIR}/${size}.png)
+endforeach()
+add_custom_command(
+    OUTPUT ${pngs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KZ_ICON_DIR}
+    COMMAND render_icon ${KZ_ICON_SVG} ${KZ_ICON_DIR} ${KZ_ICON_SIZES}
+    DEPENDS render_icon ${KZ_ICON_SVG}
+    COMMENT "Rendering the icon to PNG"
+    VERBATIM)
+add_custom_target(icons ALL DEPENDS ${pngs})

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class Services;
+
+// The farewell window: shown on the way out, invites a referral; its Exit
+// and its close box end the program.
+class FarewellWindow final : public QWidget
+{
+    Q_OBJECT
+public:
+    // Reseeds the draw and chooses one of the support texts.
+    explicit FarewellWindow(Services &services, QWidget *parent = nullptr);
+
+    static QString supportText(int index);
+    // A draw in [0, 1) as the index of a support text, 0 to 3.
+    static int supportTextIndex(double unit);
+
+Q_SIGNALS:
+    void exitRequested();
+    // The window is being closed by its close box.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void submitReferral();
+    void visitForum();
+    // The message box keeps its line breaks as CR LF, as it was designed.
+    QString messageText() const;
+    // A hint rule answers what a box holds once it gains or loses the focus.
+    using HintRule = QString (*)(const QString &text, const QString &hint);
+    void applyHintRule(QObject *box, HintRule rule);
+    bool refusesSpace(QObject *box) const;
+
+    Services &m_services;
+    QPushButton *m_visitForumButton = nullptr;
+    QLineEdit *m_nameEdit = nullptr;
+    QLineEdit *m_emailEdit = nullptr;
+    QLineEdit *m_friendEmailEdit = nullptr;
+    QLineEdit *m_friendNameEdit = nullptr;
+    QPlainTextEdit *m_messageEdit = nullptr;
+};

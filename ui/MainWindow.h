@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+
+class LinkLabel;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class Services;
+
+// The main window: name, date of birth and Next.
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(Services &services, QWidget *parent = nullptr);
+
+    // Puts the co-branding offer, or the full-branding one, on top in its frame.
+    void setCoBrandOfferOnTop(bool coBrand);
+
+Q_SIGNALS:
+    // Next was pressed on a valid date of birth, which reduces to this number.
+    void readingRequested(int number);
+    // The window is being closed (unloaded), by File, Exit or its close box.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void next();
+    void about();
+    bool validateInput();
+    void buildControls();
+    void buildMenus();
+    void fillDateLists();
+
+    Services &m_services;
+
+    QLineEdit *m_firstNameEdit = nullptr;
+    QLineEdit *m_middleNameEdit = nullptr;
+    QLineEdit *m_lastNameEdit = nullptr;
+    QComboBox *m_monthCombo = nullptr;
+    QComboBox *m_dayCombo = nullptr;
+    QComboBox *m_yearCombo = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    LinkLabel *m_forumLink = nullptr;
+    LinkLabel *m_coBrandLink = nullptr;
+    LinkLabel *m_fullBrandLink = nullptr;
+};

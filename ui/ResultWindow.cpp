@@ -1,0 +1,101 @@
+#include "ResultWindow.h"
+
+#include "Descriptions.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "PromotionLabels.h"
+#include "Services.h"
+#include "Twips.h"
+#include "webpages.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmLifepathNo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("DudaZizi Zadura"));
+    setFont(Look::verdana(8.25));
+    Look::paintReadingWindowClass(this);
+    setFixedSize(Twips::toPixels(6375), Twips::toPixels(5100));
+
+    const auto forum = PromotionLabels::addForumFrame(this, 60);
+
+    m_readingView = new QPlainTextEdit(this);
+    m_readingView->setObjectName(QStringLiteral("txtDisplay"));
+    m_readingView->setReadOnly(true);
+    m_readingView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_readingView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_readingView->setTabChangesFocus(true);
+    Twips::place(m_readingView, 60, 690, 6300, 2955);
+    m_readingView->viewport()->setMouseTracking(true);
+    m_readingView->viewport()->installEventFilter(this);
+    connect(m_readingView, &QPlainTextEdit::textChanged, this, &ResultWindow::emptyClipboard);
+
+    auto *printButton = new QPushButton(tr("&Print"), this);
+    printButton->setObjectName(QStringLiteral("cmdprint"));
+    printButton->setEnabled(false);
+    printButton->setAutoDefault(false);
+    Twips::place(printButton, 4080, 3780, 1095, 375);
+
+    m_backButton = new QPushButton(tr("&Back"), this);
+    m_backButton->setObjectName(QStringLiteral("cmdback"));
+    m_backButton->setAutoDefault(true);  // Enter presses it when focused
+    Twips::place(m_backButton, 5250, 3780, 1095, 375);
+    connect(m_backButton, &QPushButton::clicked, this, &ResultWindow::backRequested);
+
+    const auto offer = PromotionLabels::addOfferFrame(this, 60, 4200, 165);
+
+    connect(forum.link, &LinkLabel::clicked, this, [this] { webpages::open(m_services, webpages::Page::Home); });
+    connect(offer.coBrandLink, &LinkLabel::clicked, this,
+            [this] { webpages::open(m_services, webpages::Page::CoBrand); });
+    connect(offer.fullBrandLink, &LinkLabel::clicked, this,
+            [this] { webpages::open(m_services, webpages::Page::FullBrand); });
+
+    setTabOrder(m_backButton, m_readingView);
+    setTabOrder(m_readingView, forum.link);
+    setTabOrder(forum.link, offer.fullBrandLink);
+    m_readingView->setAccessibleName(tr("Your reading"));
+
+    // Appended piece by piece, as the reading was always put together.
+    for (const QString &piece : lifepath::resultPieces(number))
+        m_readingView->insertPlainText(piece);
+    QTextCursor caret = m_readingView->textCursor();
+    caret.setPosition(0);
+    m_readingView->setTextCursor(caret);
+    m_backButton->setFocus();
+}
+
+void ResultWindow::closeEvent(QCloseEvent *event)
+{
+    Q_EMIT closing();
+    event->accept();
+}
+
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_readingView->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            emptyClipboard();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Whatever the user does over the reading empties the clipboard, so the
+// reading does not leave the program by copy and paste.
+void ResultWindow::emptyClipboard()
+{
+    m_services.clearClipboard();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+class Services;
+
+// The result window: one reading, read-only, with Back.
+class ResultWindow final : public QWidget
+{
+    Q_OBJECT
+public:
+    // The reading for the number, caret at its start, focus on Back.
+    ResultWindow(Services &services, int number, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void backRequested();
+    // The window is being closed (unloaded), by Back or its close box.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void emptyClipboard();
+
+    Services &m_services;
+    QPlainTextEdit *m_readingView = nullptr;
+    QPushButton *m_backButton = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+class QString;
+class QUrl;
+class Services;
+
+// The publisher's pages. Every page the program opens goes through open().
+namespace webpages {
+
+// The two hosts of the publisher, kept together here and nowhere else.
+QString webSiteHost();
+QString helpSiteHost();
+
+enum class Page { Home, OnlineHelp, Download, Catalogue, Donate, CoBrand, FullBrand };
+QUrl address(Page page);
+
+// Hands the page to the desktop's browser.
+void open(Services &services, Page page);
+
+} // namespace webpages
