@@ -1,6 +1,8 @@
 #include "QtServices.h"
 
 #include "AppInfo.h"
+#include "SettingsFile.h"
+#include "SingleInstance.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -10,18 +12,32 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <chrono>
+#include <cstdio>
 
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
+namespace {
+
+// Swallows what Qt logs while it hands over an address: it names the whole
+// address, and a referral's carries what the user typed.
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+} // namespace
+
 void QtServices::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    const QtMessageHandler previous = qInstallMessageHandler(quiet);
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(previous);
+    if (!opened)
+        std::fputs("kzlifepath: the web browser could not be started\n", stderr);
 }
 
 MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon,
@@ -79,47 +95,29 @@ void QtServices::endProcess(int exitCode)
 InstanceLock QtServices::lockSingleInstance()
 {
     // The runtime folder is the user's own, so no other user's lock can get in
-    // the way; QLockFile notices a lock whose process has died and takes it over.
+    // the way.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         return InstanceLock::Unavailable;
-    m_lock = std::make_unique<QLockFile>(folder + QLatin1Char('/')
-                                         + QLatin1String(AppInfo::applicationName)
-                                         + QStringLiteral(".lock"));
-    // A running copy's lock never goes stale with age, only with its process.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        return InstanceLock::Acquired;
-    const bool held = m_lock->error() == QLockFile::LockFailedError;
-    m_lock.reset();
-    return held ? InstanceLock::HeldElsewhere : InstanceLock::Unavailable;
+    return singleInstance::take(folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
+                                    + QStringLiteral(".lock"),
+                                m_lock);
+}
+
+QString QtServices::settingsPath()
+{
+    // Where QSettings keeps the program's settings, in its own format.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QLatin1String(AppInfo::organizationName) + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
+        + QStringLiteral(".conf");
 }
 
 std::optional<QString> QtServices::readSetting(const QString &key)
 {
-    const QSettings settings;
-    const QVariant value = settings.value(key);
-    if (settings.status() == QSettings::AccessError || value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
+    return settingsFile::read(settingsPath(), key);
 }
 
 bool QtServices::writeSetting(const QString &key, const QString &value)
 {
-    {
-        QSettings settings;
-        settings.setValue(key, value);
-        settings.sync();
-        switch (settings.status()) {
-        case QSettings::NoError:
-            return true;
-        case QSettings::AccessError:
-            return false;
-        case QSettings::FormatError:
-            // Lines it could not parse are carried over, yet the value may
-            // well have been written: read it back to know.
-            break;
-        }
-    }
-    return readSetting(key) == value;
+    return settingsFile::write(settingsPath(), key, value);
 }

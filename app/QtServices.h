@@ -26,6 +26,9 @@ public:
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
 
+    // The settings file, as QSettings names it for the application.
+    static QString settingsPath();
+
 private:
     QRandomGenerator m_random;
     std::unique_ptr<QLockFile> m_lock;

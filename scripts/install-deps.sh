@@ -15,7 +15,7 @@ if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick)
 fi
 if [[ $purpose == test ]]; then
-    packages+=(xvfb xauth xdotool python3 python3-xlib desktop-file-utils appstream
+    packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
                dbus-daemon at-spi2-core python3-pyatspi)
 fi
 

@@ -1,5 +1,7 @@
 #include "AppInfo.h"
 #include "QtServices.h"
+#include "SettingsFile.h"
+#include "SingleInstance.h"
 
 #include <QDate>
 #include <QDir>
@@ -11,6 +13,11 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(MessageIcon)
 Q_DECLARE_METATYPE(MessageButtons)
@@ -27,13 +34,22 @@ private Q_SLOTS:
     void badSettingsFilesReadAsNothing_data();
     void badSettingsFilesReadAsNothing();
     void settingsThatCannotBeWrittenSaySo();
+    void onlyARegularFileIsReadOrWritten_data();
+    void onlyARegularFileIsReadOrWritten();
+    void aBusyOrBrokenSettingsLockSkipsTheWrite_data();
+    void aBusyOrBrokenSettingsLockSkipsTheWrite();
     void lockRefusesASecondHolderUntilReleased();
+    void onlyALiveCopyHoldsTheLock_data();
+    void onlyALiveCopyHoldsTheLock();
+    void whatCannotBeReadInTheLockIsStale_data();
+    void whatCannotBeReadInTheLockIsStale();
     void messageBoxesCarryTheApplicationTitle_data();
     void messageBoxesCarryTheApplicationTitle();
     void clipboardIsEmptied();
 
 private:
     QString settingsPath() const;
+    QString lockPath() const;
     QTemporaryDir m_home;
 };
 
@@ -60,8 +76,79 @@ void TestQtServices::init()
 
 QString TestQtServices::settingsPath() const
 {
-    return QSettings().fileName();
+    return QtServices::settingsPath();
 }
+
+QString TestQtServices::lockPath() const
+{
+    return m_home.filePath(QStringLiteral("runtime/KZLifePathNumber.lock"));
+}
+
+namespace {
+
+// What a test puts where a file is expected; answers how to tell it is
+// still there, unchanged.
+QString prepare(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QString beside = path + QStringLiteral(".target");
+    QFile::remove(beside);
+    ::unlink(QFile::encodeName(beside).constData());
+    if (kind == QLatin1String("regular")) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("[A]\nB=2026-01-02\nC=kept\n");
+    } else if (kind == QLatin1String("oversized")) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("[A]\nB=2026-01-02\n");
+        file.write(QByteArray(settingsFile::maximumSize, '#'));
+    } else if (kind == QLatin1String("FIFO")) {
+        ::mkfifo(name.constData(), 0600);
+    } else if (kind == QLatin1String("directory")) {
+        QDir().mkpath(path);
+    } else if (kind == QLatin1String("socket")) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::close(fd);
+    } else if (kind == QLatin1String("link to a device")) {
+        QFile::link(QStringLiteral("/dev/null"), path);
+    } else if (kind == QLatin1String("link to a FIFO")) {
+        ::mkfifo(QFile::encodeName(beside).constData(), 0600);
+        QFile::link(beside, path);
+    } else if (kind == QLatin1String("dangling link")) {
+        QFile::link(beside, path);
+    } else if (kind == QLatin1String("link to a file")) {
+        QFile file(beside);
+        file.open(QIODevice::WriteOnly);
+        file.write("[A]\nB=2026-01-02\n");
+        QFile::link(beside, path);
+    } else if (kind == QLatin1String("junk") || kind == QLatin1String("empty") || kind == QLatin1String("binary")) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        if (kind == QLatin1String("junk"))
+            file.write("not a lock\nat all\n");
+        else if (kind == QLatin1String("binary"))
+            file.write(QByteArray("\x00\xff\x13\x80\n\x01", 6));
+    }
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return QStringLiteral("absent");
+    return QStringLiteral("mode %1").arg(info.st_mode, 0, 8);
+}
+
+QString stateOf(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("absent");
+    return QStringLiteral("mode %1").arg(info.st_mode, 0, 8);
+}
+
+} // namespace
 
 void TestQtServices::settingsRoundTrip()
 {
@@ -73,6 +160,9 @@ void TestQtServices::settingsRoundTrip()
     QFile file(settingsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("B=2026-12-12"));
+    // The file QSettings itself would use, so older copies read it too.
+    QCOMPARE(settingsPath(), QSettings().fileName());
+    QCOMPARE(QSettings().value(QStringLiteral("A/B")).toString(), QStringLiteral("2026-12-12"));
 }
 
 void TestQtServices::badSettingsFilesReadAsNothing_data()
@@ -107,6 +197,82 @@ void TestQtServices::settingsThatCannotBeWrittenSaySo()
     QVERIFY(!services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")));
 }
 
+void TestQtServices::onlyARegularFileIsReadOrWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("state");  // settingsFile::State
+    QTest::addColumn<QString>("stored");  // null: nothing usable is stored
+    QTest::addColumn<bool>("written");
+
+    using settingsFile::State;
+    QTest::newRow("nothing") << "absent" << int(State::Absent) << QString() << true;
+    QTest::newRow("settings file") << "regular" << int(State::Usable) << "2026-01-02" << true;
+    QTest::newRow("link to a settings file") << "link to a file" << int(State::Usable) << "2026-01-02" << true;
+    QTest::newRow("larger than any settings file") << "oversized" << int(State::Oversized) << QString() << true;
+    QTest::newRow("FIFO") << "FIFO" << int(State::NotAFile) << QString() << false;
+    QTest::newRow("socket") << "socket" << int(State::NotAFile) << QString() << false;
+    QTest::newRow("directory") << "directory" << int(State::NotAFile) << QString() << false;
+    QTest::newRow("link to a device") << "link to a device" << int(State::NotAFile) << QString() << false;
+    QTest::newRow("link to a FIFO") << "link to a FIFO" << int(State::NotAFile) << QString() << false;
+    QTest::newRow("dangling link") << "dangling link" << int(State::NotAFile) << QString() << false;
+}
+
+void TestQtServices::onlyARegularFileIsReadOrWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, state);
+    QFETCH(QString, stored);
+    QFETCH(bool, written);
+
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    const QString before = prepare(kind, settingsPath());
+    QCOMPARE(int(settingsFile::inspect(settingsPath())), state);
+
+    QtServices services;
+    QCOMPARE(services.readSetting(QStringLiteral("A/B")), stored.isNull() ? std::nullopt : std::optional(stored));
+    QCOMPARE(services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")), written);
+    if (written) {
+        QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional(QStringLiteral("2026-12-12")));
+        QVERIFY(QFileInfo(settingsPath()).size() < settingsFile::maximumSize);
+        // What else the file held is kept, and a link stays a link.
+        if (kind == QLatin1String("regular"))
+            QCOMPARE(services.readSetting(QStringLiteral("A/C")), std::optional(QStringLiteral("kept")));
+        if (kind.startsWith(QLatin1String("link")))
+            QCOMPARE(stateOf(settingsPath()), before);
+    } else {
+        QCOMPARE(stateOf(settingsPath()), before);
+        QCOMPARE(stateOf(settingsPath() + QStringLiteral(".target")),
+                 kind == QLatin1String("link to a FIFO") ? QStringLiteral("mode 10600") : QStringLiteral("absent"));
+    }
+    QFile::remove(settingsPath() + QStringLiteral(".target"));
+}
+
+void TestQtServices::aBusyOrBrokenSettingsLockSkipsTheWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("junk, just made") << "junk";
+}
+
+void TestQtServices::aBusyOrBrokenSettingsLockSkipsTheWrite()
+{
+    QFETCH(QString, kind);
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    prepare(QStringLiteral("regular"), settingsPath());
+    const QString lock = settingsPath() + QStringLiteral(".lock");
+    const QString before = prepare(kind, lock);
+
+    QtServices services;
+    // Reading never waits on the lock; writing gives up and says so.
+    QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional(QStringLiteral("2026-01-02")));
+    QVERIFY(!services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")));
+    QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional(QStringLiteral("2026-01-02")));
+    QCOMPARE(stateOf(lock), before);
+    QDir(lock).removeRecursively();
+    QFile::remove(lock);
+}
+
 void TestQtServices::lockRefusesASecondHolderUntilReleased()
 {
     auto first = std::make_unique<QtServices>();
@@ -116,6 +282,65 @@ void TestQtServices::lockRefusesASecondHolderUntilReleased()
     first.reset();
     QtServices third;
     QCOMPARE(third.lockSingleInstance(), InstanceLock::Acquired);
+}
+
+void TestQtServices::onlyALiveCopyHoldsTheLock_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("running");  // null: no such process; empty: name unknown
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("a live copy") << true << "here" << "kzlifepath" << "kzlifepath" << true;
+    QTest::newRow("a live copy, host not recorded") << true << "" << "kzlifepath" << "kzlifepath" << true;
+    QTest::newRow("a live copy, name unknown") << true << "here" << "kzlifepath" << "" << true;
+    QTest::newRow("unreadable") << false << "here" << "kzlifepath" << "kzlifepath" << false;
+    QTest::newRow("process gone") << true << "here" << "kzlifepath" << QString() << false;
+    QTest::newRow("pid now another program") << true << "here" << "kzlifepath" << "sleep" << false;
+    QTest::newRow("another program's lock") << true << "here" << "other" << "kzlifepath" << false;
+    QTest::newRow("another host") << true << "there" << "kzlifepath" << "kzlifepath" << false;
+}
+
+void TestQtServices::onlyALiveCopyHoldsTheLock()
+{
+    QFETCH(bool, readable);
+    QFETCH(QString, host);
+    QFETCH(QString, app);
+    QFETCH(QString, running);
+    QFETCH(bool, held);
+    std::optional<singleInstance::Holder> holder;
+    if (readable)
+        holder = singleInstance::Holder{4242, host, app};
+    const auto processName = [&running](qint64 pid) -> std::optional<QString> {
+        if (pid != 4242 || running.isNull())
+            return std::nullopt;
+        return running;
+    };
+    QCOMPARE(singleInstance::namesLiveCopy(holder, QStringLiteral("here"), QStringLiteral("kzlifepath"),
+                                           QStringLiteral("kzlifepath"), processName),
+             held);
+}
+
+void TestQtServices::whatCannotBeReadInTheLockIsStale_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"empty", "junk", "binary", "directory", "dangling link", "FIFO", "socket"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestQtServices::whatCannotBeReadInTheLockIsStale()
+{
+    QFETCH(QString, kind);
+    prepare(kind, lockPath());
+    {
+        QtServices services;
+        QCOMPARE(services.lockSingleInstance(), InstanceLock::Acquired);
+        QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
+    }
+    // Released with its holder, in the same format as ever.
+    QCOMPARE(stateOf(lockPath()), QStringLiteral("absent"));
+    QFile::remove(lockPath() + QStringLiteral(".target"));
 }
 
 void TestQtServices::messageBoxesCarryTheApplicationTitle_data()

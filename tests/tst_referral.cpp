@@ -1,3 +1,4 @@
+#include "FakeServices.h"
 #include "referral.h"
 #include "webpages.h"
 
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void addressCarriesExactlyWhatWasTyped_data();
     void addressCarriesExactlyWhatWasTyped();
     void addressLayout();
+    void tooLongForTheBrowserIsSaidNotSent_data();
+    void tooLongForTheBrowserIsSaidNotSent();
 };
 
 namespace {
@@ -165,6 +168,35 @@ void TestReferral::addressLayout()
              QStringLiteral("http://www.kzsoftworks.example/kzsw-refer-a-friend.php?taf1=Ann%20Lee"
                             "&taf2=ann%40example.org&taf3=Hi&taf4=Bob&taf5=bob%40example.org"
                             "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"));
+}
+
+void TestReferral::tooLongForTheBrowserIsSaidNotSent_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("sent");
+    // Each "é" takes six characters once encoded, each "a" one.
+    const qsizetype room = referral::maximumAddressLength - referral::url(valid()).toEncoded().size();
+    QTest::newRow("just fits") << QString(room, QLatin1Char('a')) << true;
+    QTest::newRow("one character over") << QString(room + 1, QLatin1Char('a')) << false;
+    QTest::newRow("30,000 accented letters") << QString(30000, QChar(0xe9)) << false;
+}
+
+void TestReferral::tooLongForTheBrowserIsSaidNotSent()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, sent);
+    Values values = valid();
+    values.message += message;
+    FakeServices services;
+    QCOMPARE(referral::send(services, nullptr, values), sent);
+    QCOMPARE(services.openedUrls.size(), sent ? 1 : 0);
+    if (sent) {
+        QCOMPARE(services.openedUrls.front().toEncoded().size(), referral::maximumAddressLength);
+        QVERIFY(services.messages.isEmpty());
+    } else {
+        QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Please Shorten Your Referral Details")});
+        QCOMPARE(services.messages.front().icon, MessageIcon::Stop);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReferral)

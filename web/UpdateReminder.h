@@ -27,11 +27,11 @@ public:
     explicit UpdateReminder(Services &services);
 
     // One run: read, decide, perhaps ask, store, perhaps open the download
-    // page. Asks at most once per process, even when the date cannot be
-    // stored.
+    // page. Asks and stores at most once per process, even when the date
+    // cannot be stored.
     void run();
 
 private:
     Services &m_services;
-    bool m_askedThisRun = false;
+    bool m_storedThisRun = false;
 };

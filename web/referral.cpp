@@ -109,7 +109,14 @@ bool send(Services &services, QWidget *parent, const Values &values)
         services.showMessage(parent, problem, MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
-    services.openUrl(url(values));
+    const QUrl address = url(values);
+    if (address.toEncoded().size() > maximumAddressLength) {
+        // Handed over, it would be lost without a word.
+        services.showMessage(parent, tr(QT_TRANSLATE_NOOP("referral", "Please Shorten Your Referral Details")),
+                             MessageIcon::Stop, MessageButtons::Ok);
+        return false;
+    }
+    services.openUrl(address);
     return true;
 }
 

@@ -42,8 +42,18 @@ QString checkFilledIn(const Values &values);
 // was typed; the keys taf1 to taf6 always all present, in order.
 QUrl url(const Values &values);
 
-// Checks that every value is filled in, then opens the referral address.
-// Shows the message of a missing value instead; answers whether it opened.
+// The longest address the browser can be handed: on Linux it travels as one
+// command-line argument, at most 128 KiB with its closing NUL; on Windows
+// the whole command line is at most 32,767 characters.
+#if defined(Q_OS_WIN)
+inline constexpr qsizetype maximumAddressLength = 32767 - 1024;
+#else
+inline constexpr qsizetype maximumAddressLength = 128 * 1024 - 1;
+#endif
+
+// Checks that every value is filled in and that the address is not too long
+// to hand over, then opens it. Shows the message of the first problem
+// instead; answers whether it opened.
 bool send(Services &services, QWidget *parent, const Values &values);
 
 } // namespace referral

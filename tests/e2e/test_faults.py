@@ -120,6 +120,113 @@ class FaultTest(unittest.TestCase):
         self.assert_ends(process)
         self.assertEqual(self.desktop.opened(), [])
 
+    def test_whatever_is_on_disk_the_program_starts_and_leaves_it(self):
+        """Each row puts something where the settings file, its lock or the
+        instance lock belongs; the program shows its main window at once,
+        ends with status 0, and leaves alone what is not its own."""
+        def write(data):
+            def prepare(path, _):
+                with open(path, "wb") as file:
+                    file.write(data)
+            return prepare
+
+        def big_settings(path, _):
+            with open(path, "wb") as file:
+                file.write(b"[Other]\nKey=" + b"x" * 100 + b"\n")
+                file.truncate(150 * 1024 * 1024)
+
+        def device_behind_link(path, spare):
+            os.mknod(spare, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+            os.symlink(spare, path)
+
+        live_unrelated = f"{os.getpid()}\npython3\n{os.uname().nodename}\n".encode()
+        # what, where, how to prepare it, whether it must stay exactly as it was
+        rows = [
+            ("settings file is a FIFO", "settings", lambda path, _: os.mkfifo(path), True),
+            ("settings lock is a directory", "settings lock", lambda path, _: os.mkdir(path), True),
+            ("settings lock holds junk", "settings lock", write(b"junk\n\x00\xff"), False),
+            ("settings lock names a live unrelated process", "settings lock", write(live_unrelated), False),
+            ("settings file of 150 MB without the date", "settings", big_settings, False),
+            ("instance lock is empty", "instance lock", write(b""), False),
+            ("instance lock holds junk", "instance lock", write(b"not a lock\n"), False),
+            ("instance lock is binary", "instance lock", write(bytes(range(256))), False),
+            ("instance lock is a directory", "instance lock", lambda path, _: os.mkdir(path), False),
+            ("instance lock is a dangling link", "instance lock",
+             lambda path, spare: os.symlink(spare, path), False),
+        ]
+        if IS_ROOT:
+            rows.append(("settings file links to a device node", "settings", device_behind_link, True))
+
+        def snapshot(path):
+            try:
+                info = os.lstat(path)
+            except FileNotFoundError:
+                return None
+            target = os.stat(path) if stat.S_ISLNK(info.st_mode) and os.path.exists(path) else None
+            return (info.st_mode, info.st_size, info.st_mtime_ns,
+                    target and (target.st_mode, target.st_rdev, target.st_size))
+
+        for name, where, prepare, kept in rows:
+            with self.subTest(name):
+                desktop = harness.Desktop(BINARY)
+                folder = os.path.join(desktop.config, "KZSoftware")
+                os.makedirs(folder)
+                settings = os.path.join(folder, "KZLifePathNumber.conf")
+                path = {"settings": settings, "settings lock": settings + ".lock",
+                        "instance lock": os.path.join(desktop.runtime, "KZLifePathNumber.lock")}[where]
+                spare = os.path.join(desktop.root, "spare")
+                prepare(path, spare)
+                before, spare_before = snapshot(path), snapshot(spare)
+                started = time.monotonic()
+                process = desktop.start()
+                try:
+                    main = harness.wait_for_window(process, MAIN_CAPTION, timeout=3)
+                    print(f"  {name}: main window after {time.monotonic() - started:.2f} s",
+                          file=sys.stderr)
+                    harness.press(main, "alt+f", "x")
+                    harness.press(self.farewell_after(process, main), "Return")
+                    self.assert_ends(process, within=5)
+                    if kept:
+                        self.assertEqual(snapshot(path), before)
+                    self.assertEqual(snapshot(spare), spare_before)
+                finally:
+                    desktop.close()
+
+    def test_a_referral_too_long_for_the_browser_is_refused_in_words(self):
+        process = self.desktop.start()
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        harness.press(main, "alt+f", "x")
+        farewell = self.farewell_after(process, main)
+        harness.type_into(farewell, 300, 249, "ann@example.org")
+        harness.type_into(farewell, 60, 273, "Bobby")
+        harness.type_into(farewell, 300, 273, "bob@example.org")
+
+        def refer_with_pasted_name(name):
+            clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            clipboard.communicate(name.encode(), timeout=10)
+            harness.type_into(farewell, 60, 249, "")
+            harness.press(farewell, "ctrl+a", "ctrl+v")
+            harness.click(farewell, 240, 297)  # refer
+
+        try:
+            # A short name goes through, so the paste itself works ...
+            refer_with_pasted_name("Annie")
+            self.assertTrue(harness.wait_until(lambda: len(self.desktop.opened()) == 1))
+            # ... and 30,000 accented letters, over 128 KiB once encoded, do not.
+            refer_with_pasted_name("\u00e9" * 30000)
+            box = harness.wait_for_window(process, APP_TITLE)
+            harness.press(box, "Return")
+            self.assertTrue(harness.wait_until(lambda: not harness.visible_windows(process, APP_TITLE)))
+            harness.close_box(farewell)
+            self.assert_ends(process, within=5)
+        finally:
+            subprocess.run(["pkill", "-x", "xclip"], check=False)
+        self.assertEqual(len(self.desktop.opened()), 1)
+        output = harness.stderr_of(process)
+        for part in ("\u00e9", "%C3%A9", "Annie", "ann@example", "ann%40example", "Bobby", "bob@example"):
+            self.assertNotIn(part, output)
+
     def test_every_way_out_ends_with_status_zero(self):
         def file_exit(process, main):
             harness.press(main, "alt+f", "x")

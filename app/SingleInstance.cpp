@@ -1,0 +1,106 @@
+#include "SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace singleInstance {
+
+bool namesLiveCopy(const std::optional<Holder> &holder, const QString &hostName, const QString &appName,
+                   const QString &ownProcessName, const ProcessName &processName)
+{
+    if (!holder || holder->pid <= 0 || holder->appName != appName)
+        return false;
+    if (!holder->hostName.isEmpty() && holder->hostName != hostName)
+        return false;
+    const std::optional<QString> running = processName(holder->pid);
+    if (!running)
+        return false;
+    return running->isEmpty() || ownProcessName.isEmpty() || *running == ownProcessName;
+}
+
+std::optional<QString> processName(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (comm.open(QIODevice::ReadOnly))
+        return QString::fromLocal8Bit(comm.readLine(64)).trimmed();
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return std::nullopt;
+    return QString();
+}
+
+namespace {
+
+// Clears the lock's place of anything that is not a plain file: a folder
+// (when empty), a link, a FIFO or a socket. Answers whether a plain file or
+// nothing is left there.
+bool clearPlace(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return true;
+    if (S_ISDIR(info.st_mode))
+        return QDir().rmdir(path);
+    return ::unlink(name.constData()) == 0;
+}
+
+std::optional<Holder> holderOf(const QLockFile &lock)
+{
+    Holder holder;
+    if (lock.getLockInfo(&holder.pid, &holder.hostName, &holder.appName))
+        return holder;
+    return std::nullopt;
+}
+
+bool heldByLiveCopy(const QLockFile &lock)
+{
+    std::optional<Holder> found = holderOf(lock);
+    if (!found) {
+        // A copy starting this very moment may not have written its lock yet.
+        QThread::msleep(25);
+        found = holderOf(lock);
+    }
+    // QLockFile names the program as it was started, by its file name.
+    const QString appName = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    const QString self = processName(QCoreApplication::applicationPid()).value_or(QString());
+    return namesLiveCopy(found, QSysInfo::machineHostName(), appName, self, &processName);
+}
+
+} // namespace
+
+InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held)
+{
+    // Opening a FIFO would block; nothing but a plain file is ever read.
+    if (!clearPlace(path))
+        return InstanceLock::Unavailable;
+    auto lock = std::make_unique<QLockFile>(path);
+    // A running copy's lock never goes stale with age, only by the rule above.
+    lock->setStaleLockTime(0);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (lock->tryLock(0)) {
+            held = std::move(lock);
+            return InstanceLock::Acquired;
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return InstanceLock::Unavailable;
+        if (heldByLiveCopy(*lock))
+            return InstanceLock::HeldElsewhere;
+        // Empty, junk, or left by a process that is gone: take it over. A
+        // lock that will not go is still being made, or cannot be removed.
+        if (!lock->removeStaleLockFile())
+            QThread::msleep(20);
+    }
+    return InstanceLock::Unavailable;
+}
+
+} // namespace singleInstance
