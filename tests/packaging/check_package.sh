@@ -1,47 +1,90 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch root and validates what a desktop reads;
-# then makes the Debian package, checks what it depends on, and starts the
-# program it holds the way its menu entry does.  Usage: check_package.sh BUILD-DIR
+# Makes the Debian package twice in the same place, as scripts/package.sh
+# makes it, and checks it as Debian would: the same bytes both times, lintian
+# clean, hardened, its documents present, one version and one release date
+# throughout; then validates what a desktop reads and starts the program the
+# way its menu entry does.  Usage: check_package.sh SOURCE-DIR
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
+source=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 id=org.kzsoftworks.LifePathNumber
+fail() { echo "$*"; exit 1; }
 
-echo "== install"
-DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr > /dev/null
-root="$scratch/install/usr"
-for file in bin/kzlifepath share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png; do
-    test -s "$root/$file" || { echo "missing: $file"; exit 1; }
+echo "== build the package twice"
+for round in 1 2; do
+    rm -rf "$scratch/build"
+    "$source/scripts/package.sh" "$scratch/build" > "$scratch/build-$round.log" 2>&1 \
+        || { cat "$scratch/build-$round.log"; fail "the package build failed"; }
+    mv "$scratch"/build/*.deb "$scratch/package-$round.deb"
 done
-file "$root/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || { echo "48x48 icon is not 48 x 48"; exit 1; }
+cmp "$scratch/package-1.deb" "$scratch/package-2.deb" || fail "two builds of one commit differ"
+deb=$scratch/package-1.deb
+echo "installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
+
+echo "== lintian"
+lintian --pedantic --display-info "$deb" 2> /dev/null | tee "$scratch/lintian.txt"
+! grep -qE '^[EW]: ' "$scratch/lintian.txt" || fail "lintian reports errors or warnings"
+! grep -q 'hardening-no-' "$scratch/lintian.txt" || fail "lintian finds hardening missing"
+
+echo "== hardening"
+dpkg-deb -x "$deb" "$scratch/unpacked"
+root=$scratch/unpacked/usr
+binary=$root/bin/kzlifepath
+readelf -d "$binary" > "$scratch/dynamic.txt"
+grep -q 'BIND_NOW' "$scratch/dynamic.txt" || fail "not linked with -z now"
+grep -qE 'Flags: .*PIE' "$scratch/dynamic.txt" || fail "not a position-independent executable"
+! grep -qE 'RUNPATH|RPATH' "$scratch/dynamic.txt" || fail "the program carries a run path"
+readelf -lW "$binary" | grep -q GNU_RELRO || fail "no read-only relocations"
+nm -D "$binary" | grep -q '__stack_chk_fail' || fail "no stack protector"
+! readelf -SW "$binary" | grep -qE ' \.comment | \.note ' || fail ".comment or .note left in the program"
+
+echo "== documents"
+for file in share/doc/kzlifepath/copyright share/doc/kzlifepath/changelog.Debian.gz share/man/man1/kzlifepath.1.gz; do
+    test -s "$root/$file" || fail "missing: $file"
+done
+zcat "$root/share/man/man1/kzlifepath.1.gz" | groff -ww -man -Tutf8 -z 2> "$scratch/groff.txt"
+test ! -s "$scratch/groff.txt" || { cat "$scratch/groff.txt"; fail "the manual page renders with warnings"; }
+
+echo "== one version, one release date"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$scratch/build/CMakeCache.txt")
+release_date=$(sed -n 's/^set(KZ_RELEASE_DATE \(.*\))$/\1/p' "$source/CMakeLists.txt")
+revision=$(sed -n 's/^set(KZ_DEBIAN_REVISION \(.*\))$/\1/p' "$source/CMakeLists.txt")
+[[ -n $version && -n $release_date && -n $revision ]] || fail "version or release date not found"
+echo "version $version, released $release_date"
+[[ $(dpkg-deb -f "$deb" Version) == "$version-$revision" ]] || fail "package version is not $version-$revision"
+grep -q "<release version=\"$version\" date=\"$release_date\"/>" "$root/share/metainfo/$id.metainfo.xml" \
+    || fail "the metainfo names another release"
+zcat "$root/share/doc/kzlifepath/changelog.Debian.gz" > "$scratch/changelog"
+head -1 "$scratch/changelog" | grep -qF "kzlifepath ($version-$revision)" || fail "the changelog names another version"
+grep -qF "  $(date -u -R -d "$release_date 12:00")" "$scratch/changelog" || fail "the changelog names another date"
+zcat "$root/share/man/man1/kzlifepath.1.gz" | grep -qF ".TH KZLIFEPATH 1 \"$release_date\" \"kzlifepath $version\"" \
+    || fail "the manual page names another release"
 
 echo "== validate"
 desktop-file-validate "$root/share/applications/$id.desktop"
 appstreamcli validate --strict --no-net "$root/share/metainfo/$id.metainfo.xml"
+test -s "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "missing: the SVG icon"
+file "$root/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "48x48 icon is not 48 x 48"
 
-echo "== package"
-(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" > /dev/null)
-deb=$(ls "$scratch"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins xdg-utils \
               fonts-dejavu-core fonts-liberation2; do
-    grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || { echo "the package does not depend on $needed"; exit 1; }
+    grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || fail "the package does not depend on $needed"
 done
 
 echo "== start from the menu entry of the unpacked package"
-dpkg-deb -x "$deb" "$scratch/unpacked"
-exec_line=$(sed -n 's/^Exec=//p' "$scratch/unpacked/usr/share/applications/$id.desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$id.desktop")
 mkdir -m 700 "$scratch/runtime" "$scratch/config"
 (
-    export PATH="$scratch/unpacked/usr/bin:$PATH" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+    export PATH="$root/bin:$PATH" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+    export CAPTION="^KZ Life Path  Number v$version\$"
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" bash -c '
         '"$exec_line"' & program=$!
         for _ in $(seq 100); do
-            if xdotool search --onlyvisible --pid $program --name "^KZ Life Path  Number v1.40$" > /dev/null; then
+            if xdotool search --onlyvisible --pid $program --name "$CAPTION" > /dev/null; then
                 kill $program; wait $program 2> /dev/null; echo "the main window opened"; exit 0
             fi
             sleep 0.1
