@@ -143,6 +143,10 @@ void Program::showFarewell()
         return;
     loadFarewell();
     m_farewell->show();
+    // Activated, so the keyboard reaches its Exit at once, whatever the
+    // window manager makes of a window that appears as another closes.
+    m_farewell->raise();
+    m_farewell->activateWindow();
 }
 
 void Program::windowClosing(QWidget *window)

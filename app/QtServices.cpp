@@ -83,8 +83,13 @@ double QtServices::randomUnit()
 
 void QtServices::clearClipboard()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->clear(QClipboard::Clipboard);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->clear(QClipboard::Clipboard);
+    // X11's selection, pasted with the middle button, is a clipboard too.
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
 }
 
 void QtServices::endProcess(int exitCode)

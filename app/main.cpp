@@ -32,12 +32,42 @@ bool displayMayBeReachable()
 #endif
 }
 
-// While the platform plugin starts, its complaints about an unreachable
-// display are replaced by one plain line.
-void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &)
+// The platform plugin Qt looked for and did not find, if any.
+QByteArray missingPlatform;
+
+// Says in one line which platform plugin is missing and which package
+// brings it.
+void reportMissingPlatform()
 {
+    static const std::pair<const char *, const char *> packages[] = {
+        {"wayland", "qt6-wayland"}, {"wayland-egl", "qt6-wayland"}, {"xcb", "qt6-qpa-plugins"},
+        {"offscreen", "qt6-qpa-plugins"}, {"minimal", "qt6-qpa-plugins"}, {"eglfs", "qt6-qpa-plugins"},
+        {"linuxfb", "qt6-qpa-plugins"}, {"vnc", "qt6-qpa-plugins"}, {"vkkhrdisplay", "qt6-qpa-plugins"}};
+    for (const auto &[platform, package] : packages) {
+        if (missingPlatform == platform) {
+            std::fprintf(stderr, "kzlifepath: Qt's \"%s\" platform plugin is not installed; it comes with "
+                                 "the package %s\n", platform, package);
+            return;
+        }
+    }
+    std::fprintf(stderr, "kzlifepath: there is no Qt platform plugin \"%s\"; set QT_QPA_PLATFORM to xcb or "
+                         "wayland, or leave it unset\n", missingPlatform.constData());
+}
+
+// While the platform plugin starts, its complaints are replaced by one plain
+// line: what is missing, a plugin or a display.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    if (const qsizetype at = message.indexOf(notFound); at >= 0 && missingPlatform.isEmpty()) {
+        const qsizetype start = at + notFound.size();
+        missingPlatform = message.mid(start, message.indexOf(QLatin1Char('"'), start) - start).toLocal8Bit();
+    }
     if (type == QtFatalMsg) {
-        reportNoDisplay();
+        if (missingPlatform.isEmpty())
+            reportNoDisplay();
+        else
+            reportMissingPlatform();
         std::_Exit(noDisplayStatus);
     }
 }

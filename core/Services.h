@@ -40,6 +40,7 @@ public:
     virtual void seedRandom() = 0;
     virtual double randomUnit() = 0;
 
+    // Empties the clipboard and, where the platform has one, the selection.
     virtual void clearClipboard() = 0;
 
     // Ends the process with the given status once control leaves the caller.

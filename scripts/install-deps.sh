@@ -8,15 +8,17 @@ purpose=${1:-run}
 packages=(
     # build
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev dpkg-dev file
-    # run: the X11 platform plugin, the fonts chosen as fallbacks, page opening
-    qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xdg-utils
+    # run: the X11 and Wayland platform plugins, the fonts chosen as
+    # fallbacks, page opening, Qt's own translations
+    qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 xdg-utils qt6-translations-l10n
 )
 if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick)
 fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
-               dbus-daemon at-spi2-core python3-pyatspi lintian groff-base)
+               dbus-daemon at-spi2-core python3-pyatspi lintian groff-base
+               xfwm4 x11-utils weston qt6-wayland)
 fi
 
 missing=()

@@ -181,7 +181,9 @@ void TestLifecycle::farewellLoadsAsDesigned()
     QCOMPARE(m_services->seedCount, seeds + 1);  // reseeded on load
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), FarewellWindow::supportText(supportText));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Shown activated, so the keyboard reaches Exit at once.
+    QVERIFY(!window->testAttribute(Qt::WA_ShowWithoutActivating));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
     QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdClose"));
 
     QStringList order{window->focusWidget()->objectName()};

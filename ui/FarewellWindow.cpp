@@ -158,9 +158,9 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     setTabOrder(m_messageEdit, catalogueLink);
     exitButton->setFocus();
 
-    // On top of other windows, without taking the focus from them.
+    // Above other windows. Where the platform has no such thing (Wayland),
+    // the hint is simply passed over.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
 }
 
 QString FarewellWindow::supportText(int index)

@@ -26,12 +26,23 @@ void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
     // Taking the press makes the release come here too.
     event->accept();
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click: its release is no new click.
+    event->accept();
+    m_pressed = false;
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (clicked)
         activate();
 }
 

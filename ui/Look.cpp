@@ -102,11 +102,30 @@ QPalette readingPalette(QPalette palette)
 
 void centreOnScreen(QWidget *window)
 {
-    if (const QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    // A window not yet shown has no frame yet; another window of the program
+    // that is shown has one from the same window manager, as wide.
+    const auto frameOf = [](const QWidget *shown) {
+        const QRect frame = shown->frameGeometry();
+        const QRect inner = shown->geometry();
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
+    };
+    QMargins margins = frameOf(window);
+    if (margins.isNull() && !window->isVisible()) {
+        for (const QWidget *other : QApplication::topLevelWidgets()) {
+            if (other != window && other->isVisible() && !frameOf(other).isNull()) {
+                margins = frameOf(other);
+                break;
+            }
+        }
     }
+    QRect frame = QRect(QPoint(), window->size()).marginsAdded(margins);
+    frame.moveCenter(screen->availableGeometry().center());
+    // A window's position is that of its frame.
+    window->move(frame.topLeft());
 }
 
 void paintReadingWindow(QWidget *window)

@@ -82,9 +82,14 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
             emptyClipboard();
+            break;
+        case QEvent::MouseButtonRelease:
+            emptyClipboard();
+            // The box hands its selection to the window system once it has
+            // the release, after this filter: empty that too, right after.
+            QMetaObject::invokeMethod(this, &ResultWindow::emptyClipboard, Qt::QueuedConnection);
             break;
         default:
             break;
@@ -93,8 +98,8 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Whatever the user does over the reading empties the clipboard, so the
-// reading does not leave the program by copy and paste.
+// Whatever the user does over the reading empties the clipboard and the
+// selection, so the reading does not leave the program by copy and paste.
 void ResultWindow::emptyClipboard()
 {
     m_services.clearClipboard();

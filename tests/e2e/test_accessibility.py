@@ -40,7 +40,10 @@ def press(node):
     action.doAction(names.index("Press") if "Press" in names else 0)
 
 
-class AccessibilityTest(unittest.TestCase):
+class AccessibilityBus(unittest.TestCase):
+    """The accessibility bus of the test's D-Bus session, and what a screen
+    reader sees of the program on it."""
+
     @classmethod
     def setUpClass(cls):
         cls.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -80,6 +83,8 @@ class AccessibilityTest(unittest.TestCase):
         self.assertIsNotNone(found, f"{role} '{name}'")
         return found
 
+
+class AccessibilityTest(AccessibilityBus):
     def test_reading_and_referral_by_screen_reader(self):
         process = self.desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)

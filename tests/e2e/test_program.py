@@ -177,18 +177,24 @@ class ProgramTest(unittest.TestCase):
         harness.close_box(farewell)
         self.assert_ends_cleanly(process)
 
-    def test_without_a_display_it_says_so_in_one_line(self):
-        for display in (None, ":4711"):
-            overrides = {} if display is None else {"DISPLAY": display}
-            env = self.desktop.environment(**overrides)
-            if display is None:
-                env.pop("DISPLAY", None)
-            done = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=30)
-            self.assertNotEqual(done.returncode, 0)
-            lines = done.stderr.splitlines()
-            self.assertEqual(len(lines), 1, done.stderr)
-            self.assertIn("no graphical display", lines[0])
-            self.assertIn("xvfb-run", lines[0])
+    def test_without_a_display_or_a_platform_it_says_what_is_missing_in_one_line(self):
+        # environment overrides (None: unset), what the one line must say
+        cases = [
+            ({"DISPLAY": None}, ["no graphical display", "xvfb-run"]),
+            ({"DISPLAY": ":4711"}, ["no graphical display", "xvfb-run"]),
+            ({"QT_QPA_PLATFORM": "bogus"}, ['platform plugin "bogus"', "QT_QPA_PLATFORM"]),
+        ]
+        for overrides, said in cases:
+            with self.subTest(overrides):
+                env = self.desktop.environment(**{k: v for k, v in overrides.items() if v is not None})
+                for name in (k for k, v in overrides.items() if v is None):
+                    env.pop(name, None)
+                done = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=30)
+                self.assertNotEqual(done.returncode, 0)
+                lines = done.stderr.splitlines()
+                self.assertEqual(len(lines), 1, done.stderr)
+                for words in said:
+                    self.assertIn(words, lines[0])
 
 
 if __name__ == "__main__":
