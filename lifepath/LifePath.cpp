@@ -3,7 +3,6 @@
 #include <QString>
 #include <QtNumeric>
 
-#include <array>
 
 namespace lifepath {
 
@@ -30,33 +29,27 @@ qint16 fold(qint16 value)
     return static_cast<qint16>((digits.front().unicode() - u'0') + (digits.back().unicode() - u'0'));
 }
 
-qint16 monthValue(const QString &monthName)
+qint16 monthValue(int month)
 {
-    static const std::array<const char *, 12> names = {
-        "January", "February", "March", "April", "May", "June", "July",
-        "August", "September", "October", "November", "December"};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (monthName == QLatin1String(names[i])) {
-            const auto month = static_cast<qint16>(i + 1);
-            return month > 9 ? fold(month) : month;
-        }
-    }
-    return 0;
+    if (month < 1 || month > 12)
+        return 0;
+    return month > 9 ? fold(static_cast<qint16>(month)) : static_cast<qint16>(month);
 }
 
-std::optional<LifePathNumber> calculateLifePath(const QString &dayText,
-                                                const QString &monthName,
-                                                const QString &yearText)
+std::optional<LifePathNumber> calculateLifePath(int day, int month, int year)
 {
-    const auto daySum = digitSum(dayText);
-    const auto yearSum = digitSum(yearText);
-    const qint16 month = monthValue(monthName);
-    if (!daySum || !yearSum || month == 0)
+    if (day < 1 || day > 31 || year < 0)
+        return std::nullopt;
+    // The day and the year count by the digits they are written with.
+    const auto daySum = digitSum(QString::number(day));
+    const auto yearSum = digitSum(QString::number(year));
+    const qint16 monthSum = monthValue(month);
+    if (!daySum || !yearSum || monthSum == 0)
         return std::nullopt;
 
     LifePathNumber result;
     result.dayValue = fold(*daySum);
-    result.monthValue = month;
+    result.monthValue = monthSum;
     result.yearValue = fold(*yearSum);
     if (qAddOverflow(result.dayValue, result.monthValue, &result.total)
         || qAddOverflow(result.total, result.yearValue, &result.total))

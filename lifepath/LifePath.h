@@ -25,14 +25,13 @@ std::optional<qint16> digitSum(const QString &text);
 // itself otherwise. Applied once, never repeated: fold(19) == 10.
 qint16 fold(qint16 value);
 
-// 1..9 for "January".."December" (October..December count 1..3),
-// 0 for any other text. Case-sensitive.
-qint16 monthValue(const QString &monthName);
+// 1..9 for the months 1..12 (October..December count 1..3), 0 for a
+// number that is no month.
+qint16 monthValue(int month);
 
-// The reduction of a date of birth given as the texts of the three lists.
-// nullopt when a text is not one the lists could offer.
-std::optional<LifePathNumber> calculateLifePath(const QString &dayText,
-                                                const QString &monthName,
-                                                const QString &yearText);
+// The reduction of a date of birth: day 1..31, month 1..12, year as written.
+// The lists' texts play no part, so every language gives the same number.
+// nullopt for a date the lists could not offer.
+std::optional<LifePathNumber> calculateLifePath(int day, int month, int year);
 
 } // namespace lifepath

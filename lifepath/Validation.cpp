@@ -7,11 +7,11 @@ namespace lifepath {
 
 namespace {
 
-constexpr int februaryIndex = 1;
-constexpr int aprilIndex = 3;
-constexpr int juneIndex = 5;
-constexpr int septemberIndex = 8;
-constexpr int novemberIndex = 10;
+constexpr int february = 2;
+constexpr int april = 4;
+constexpr int june = 6;
+constexpr int september = 9;
+constexpr int november = 11;
 
 ValidationResult refuse(const char *message, InputField focus)
 {
@@ -26,23 +26,22 @@ ValidationResult validateInput(const BirthInput &input)
         return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Your First Name"), InputField::FirstName);
     if (input.lastName.isEmpty())
         return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Your Last Name"), InputField::LastName);
-    if (input.dayText.isEmpty())
+    if (input.day == 0)
         return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Specify Your Birth Date"), InputField::Day);
-    if (input.monthText.isEmpty())
+    if (input.month == 0)
         return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Specify Your Birth Month"), InputField::Month);
-    if (input.yearText.isEmpty())
+    if (input.year == 0)
         return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Specify Your Birth Year"), InputField::Year);
 
-    const int day = input.dayIndex + 1;
-    if (input.monthIndex == februaryIndex) {
+    if (input.month == february) {
         // Gregorian rule: 1900 and 2100 are not leap years, 2000 is.
-        const int lastDay = QDate::isLeapYear(input.yearText.toInt()) ? 29 : 28;
-        if (day > lastDay)
+        const int lastDay = QDate::isLeapYear(input.year) ? 29 : 28;
+        if (input.day > lastDay)
             return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Correct Date Or Month!"), InputField::None);
     }
-    const bool thirtyDayMonth = input.monthIndex == aprilIndex || input.monthIndex == juneIndex
-        || input.monthIndex == septemberIndex || input.monthIndex == novemberIndex;
-    if (thirtyDayMonth && day == 31)
+    const bool thirtyDayMonth = input.month == april || input.month == june || input.month == september
+        || input.month == november;
+    if (thirtyDayMonth && input.day == 31)
         return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Correct Date Or Month !"), InputField::None);
     return {};
 }

@@ -6,16 +6,15 @@ namespace lifepath {
 
 enum class InputField { None, FirstName, LastName, Day, Month, Year };
 
-// What the main window's controls hold. Indexes are list positions
-// (-1 when nothing is selected); day index 0 is day 1, month index 0 January.
+// What the main window's controls hold. The date is given by what the
+// lists mean, not what they say: day 1..31, month 1..12, the year; 0 where
+// nothing is chosen.
 struct BirthInput {
     QString firstName;
     QString lastName;
-    int dayIndex = -1;
-    QString dayText;
-    int monthIndex = -1;
-    QString monthText;
-    QString yearText;
+    int day = 0;
+    int month = 0;
+    int year = 0;
 };
 
 struct ValidationResult {

@@ -14,8 +14,10 @@ private Q_SLOTS:
     void workedExamples_data();
     void workedExamples();
     void lateMonthsCountAsDigitSums();
-    void textsTheListsCannotOfferAreRefused_data();
-    void textsTheListsCannotOfferAreRefused();
+    void datesTheListsCannotOfferAreRefused_data();
+    void datesTheListsCannotOfferAreRefused();
+    void digitSumsOfTextsTheListsCannotOffer_data();
+    void digitSumsOfTextsTheListsCannotOffer();
     void everyOfferedDateGivesANumberWithItsParagraph();
     void paragraphsAreSingleLinesOfTheDesignedLength_data();
     void paragraphsAreSingleLinesOfTheDesignedLength();
@@ -24,32 +26,32 @@ private Q_SLOTS:
 
 void TestLifePath::workedExamples_data()
 {
-    QTest::addColumn<QString>("day");
-    QTest::addColumn<QString>("month");
-    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
     QTest::addColumn<int>("dayValue");
     QTest::addColumn<int>("monthValue");
     QTest::addColumn<int>("yearValue");
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("number");
 
-    QTest::newRow("folded total 14") << "29" << "November" << "1999" << 2 << 2 << 10 << 14 << 5;
-    QTest::newRow("master 11") << "1" << "January" << "1908" << 1 << 1 << 9 << 11 << 11;
-    QTest::newRow("master 22") << "9" << "September" << "1930" << 9 << 9 << 4 << 22 << 22;
-    QTest::newRow("total 10") << "1" << "January" << "1907" << 1 << 1 << 8 << 10 << 1;
-    QTest::newRow("total 19 is not 10") << "9" << "September" << "1900" << 9 << 9 << 1 << 19 << 1;
-    QTest::newRow("total 28 is not 10") << "9" << "September" << "1999" << 9 << 9 << 10 << 28 << 1;
-    QTest::newRow("elevens in parts are not masters") << "11" << "November" << "1911" << 2 << 2 << 3 << 7 << 7;
-    QTest::newRow("29 February 1900") << "29" << "February" << "1900" << 2 << 2 << 1 << 5 << 5;
-    QTest::newRow("day 19 folds once") << "19" << "March" << "2000" << 1 << 3 << 2 << 6 << 6;
-    QTest::newRow("year digit sum 19 stays 10") << "1" << "January" << "1972" << 1 << 1 << 10 << 12 << 3;
+    QTest::newRow("folded total 14") << 29 << 11 << 1999 << 2 << 2 << 10 << 14 << 5;
+    QTest::newRow("master 11") << 1 << 1 << 1908 << 1 << 1 << 9 << 11 << 11;
+    QTest::newRow("master 22") << 9 << 9 << 1930 << 9 << 9 << 4 << 22 << 22;
+    QTest::newRow("total 10") << 1 << 1 << 1907 << 1 << 1 << 8 << 10 << 1;
+    QTest::newRow("total 19 is not 10") << 9 << 9 << 1900 << 9 << 9 << 1 << 19 << 1;
+    QTest::newRow("total 28 is not 10") << 9 << 9 << 1999 << 9 << 9 << 10 << 28 << 1;
+    QTest::newRow("elevens in parts are not masters") << 11 << 11 << 1911 << 2 << 2 << 3 << 7 << 7;
+    QTest::newRow("29 February 1900") << 29 << 2 << 1900 << 2 << 2 << 1 << 5 << 5;
+    QTest::newRow("day 19 folds once") << 19 << 3 << 2000 << 1 << 3 << 2 << 6 << 6;
+    QTest::newRow("year digit sum 19 stays 10") << 1 << 1 << 1972 << 1 << 1 << 10 << 12 << 3;
 }
 
 void TestLifePath::workedExamples()
 {
-    QFETCH(QString, day);
-    QFETCH(QString, month);
-    QFETCH(QString, year);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
     const auto reading = calculateLifePath(day, month, year);
     QVERIFY(reading.has_value());
     QTEST(int(reading->dayValue), "dayValue");
@@ -61,51 +63,64 @@ void TestLifePath::workedExamples()
 
 void TestLifePath::lateMonthsCountAsDigitSums()
 {
-    QCOMPARE(monthValue(QStringLiteral("October")), 1);
-    QCOMPARE(monthValue(QStringLiteral("November")), 2);
-    QCOMPARE(monthValue(QStringLiteral("December")), 3);
-    QCOMPARE(monthValue(QStringLiteral("september")), 0);  // case counts
+    QCOMPARE(monthValue(10), 1);
+    QCOMPARE(monthValue(11), 2);
+    QCOMPARE(monthValue(12), 3);
+    QCOMPARE(monthValue(9), 9);
+    QCOMPARE(monthValue(0), 0);
+    QCOMPARE(monthValue(13), 0);
 }
 
-void TestLifePath::textsTheListsCannotOfferAreRefused_data()
+void TestLifePath::datesTheListsCannotOfferAreRefused_data()
 {
-    QTest::addColumn<QString>("day");
-    QTest::addColumn<QString>("month");
-    QTest::addColumn<QString>("year");
-    QTest::newRow("empty day") << "" << "May" << "1985";
-    QTest::newRow("letter in year") << "1" << "May" << "19a5";
-    QTest::newRow("sign") << "-1" << "May" << "1985";
-    QTest::newRow("unknown month") << "1" << "Mai" << "1985";
-    QTest::newRow("sum beyond 16 bits") << "1" << "May" << QString(4000, QLatin1Char('9'));
-    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0663") << "May" << "1985";
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("no day") << 0 << 5 << 1985;
+    QTest::newRow("negative day") << -1 << 5 << 1985;
+    QTest::newRow("day 32") << 32 << 5 << 1985;
+    QTest::newRow("no month") << 1 << 0 << 1985;
+    QTest::newRow("month 13") << 1 << 13 << 1985;
+    QTest::newRow("negative year") << 1 << 5 << -1985;
 }
 
-void TestLifePath::textsTheListsCannotOfferAreRefused()
+void TestLifePath::datesTheListsCannotOfferAreRefused()
 {
-    QFETCH(QString, day);
-    QFETCH(QString, month);
-    QFETCH(QString, year);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
     QVERIFY(!calculateLifePath(day, month, year).has_value());
+}
+
+void TestLifePath::digitSumsOfTextsTheListsCannotOffer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("letter") << "19a5";
+    QTest::newRow("sign") << "-1";
+    QTest::newRow("sum beyond 16 bits") << QString(4000, QLatin1Char('9'));
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0663");
+}
+
+void TestLifePath::digitSumsOfTextsTheListsCannotOffer()
+{
+    QFETCH(QString, text);
+    QVERIFY(!digitSum(text).has_value());
 }
 
 void TestLifePath::everyOfferedDateGivesANumberWithItsParagraph()
 {
-    static const QStringList months = {"January", "February", "March", "April", "May", "June",
-                                       "July", "August", "September", "October", "November",
-                                       "December"};
     const QSet<int> possible(possibleNumbers.begin(), possibleNumbers.end());
     QSet<int> seen;
     for (int year = 1900; year <= 2050; ++year) {
-        for (int month = 0; month < 12; ++month) {
+        for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; ++day) {
-                BirthInput input{QStringLiteral("A"), QStringLiteral("B"), day - 1,
-                                 QString::number(day), month, months[month], QString::number(year)};
-                if (!validateInput(input).accepted)
+                if (!validateInput({QStringLiteral("A"), QStringLiteral("B"), day, month, year}).accepted)
                     continue;
-                const auto reading = calculateLifePath(input.dayText, input.monthText, input.yearText);
+                const auto reading = calculateLifePath(day, month, year);
                 QVERIFY(reading.has_value());
                 QVERIFY2(possible.contains(reading->number),
-                         qPrintable(QStringLiteral("%1 %2 %3 gives %4").arg(day).arg(months[month]).arg(year).arg(reading->number)));
+                         qPrintable(QStringLiteral("%1.%2.%3 gives %4").arg(day).arg(month).arg(year).arg(reading->number)));
                 seen.insert(reading->number);
             }
         }
@@ -146,7 +161,7 @@ void TestLifePath::paragraphsAreSingleLinesOfTheDesignedLength()
 
 void TestLifePath::resultTextForTwentyNinthNovember1999()
 {
-    const auto reading = calculateLifePath(QStringLiteral("29"), QStringLiteral("November"), QStringLiteral("1999"));
+    const auto reading = calculateLifePath(29, 11, 1999);
     QVERIFY(reading.has_value());
     const auto pieces = resultPieces(reading->number);
     const QString text = pieces[0] + pieces[1] + pieces[2] + pieces[3];

@@ -22,8 +22,7 @@ const QStringList months = {"January", "February", "March", "April", "May", "Jun
 
 BirthInput date(int day, int monthIndex, int year)
 {
-    return {QStringLiteral("ANN"), QStringLiteral("LEE"), day - 1, QString::number(day),
-            monthIndex, months.value(monthIndex), QString::number(year)};
+    return {QStringLiteral("ANN"), QStringLiteral("LEE"), day, monthIndex + 1, year};
 }
 
 const QString wrongFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
@@ -50,18 +49,15 @@ void TestValidation::checksInOrder_data()
     QTest::newRow("1 January 1900") << noMiddleNeeded << "" << InputField::None;
 
     BirthInput noDay = date(1, 0, 1900);
-    noDay.dayIndex = -1;
-    noDay.dayText.clear();
-    noDay.monthIndex = -1;
-    noDay.monthText.clear();
+    noDay.day = 0;
+    noDay.month = 0;
     QTest::newRow("day before month") << noDay << "Please Specify Your Birth Date" << InputField::Day;
     BirthInput noMonth = date(1, 0, 1900);
-    noMonth.monthIndex = -1;
-    noMonth.monthText.clear();
-    noMonth.yearText.clear();
+    noMonth.month = 0;
+    noMonth.year = 0;
     QTest::newRow("month before year") << noMonth << "Please Specify Your Birth Month" << InputField::Month;
     BirthInput noYear = date(31, 1, 1900);
-    noYear.yearText.clear();
+    noYear.year = 0;
     QTest::newRow("year before the date checks") << noYear << "Please Specify Your Birth Year" << InputField::Year;
 
     for (int year : {1904, 2000, 2048})

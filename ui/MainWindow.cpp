@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "AppInfo.h"
+#include "FlatListStyle.h"
 #include "FrameBox.h"
 #include "LifePath.h"
 #include "LinkLabel.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -49,9 +51,10 @@ QLineEdit *addNameBox(QWidget *frame, const char *name, int left, int width)
     return box;
 }
 
-QComboBox *addList(QWidget *frame, const char *name, int left, int width)
+QComboBox *addList(QWidget *frame, const char *name, int left, int width, QStyle *style)
 {
     auto *list = new QComboBox(frame);
+    list->setStyle(style);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
     // A closed list draws its text in the button-text colour.
@@ -83,6 +86,9 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     buildControls();
     buildMenus();
     fillDateLists();
+    // Fixed in size like the other windows, menu bar included: no resizing
+    // and no maximising.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void MainWindow::buildControls()
@@ -115,9 +121,10 @@ void MainWindow::buildControls()
 
     FrameBox *birthFrame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
     Twips::place(birthFrame, 120, 840, 6045, 645);
-    m_monthCombo = addList(birthFrame, "cboMonth", 120, 1455);
-    m_dayCombo = addList(birthFrame, "cboDate", 1760, 855);
-    m_yearCombo = addList(birthFrame, "cboYear", 2800, 975);
+    auto *listStyle = new FlatListStyle(this);
+    m_monthCombo = addList(birthFrame, "cboMonth", 120, 1455, listStyle);
+    m_dayCombo = addList(birthFrame, "cboDate", 1760, 855, listStyle);
+    m_yearCombo = addList(birthFrame, "cboYear", 2800, 975, listStyle);
     m_nextButton = new QPushButton(tr("&Next"), birthFrame);
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
     m_nextButton->setAutoDefault(true);  // Enter presses it when focused
@@ -243,17 +250,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-bool MainWindow::validateInput()
+bool MainWindow::validateInput(const lifepath::BirthInput &input)
 {
-    lifepath::BirthInput input;
-    input.firstName = m_firstNameEdit->text();
-    input.lastName = m_lastNameEdit->text();
-    input.dayIndex = m_dayCombo->currentIndex();
-    input.dayText = m_dayCombo->currentText();
-    input.monthIndex = m_monthCombo->currentIndex();
-    input.monthText = m_monthCombo->currentText();
-    input.yearText = m_yearCombo->currentText();
-
     const lifepath::ValidationResult result = lifepath::validateInput(input);
     if (result.accepted)
         return true;
@@ -271,10 +269,17 @@ bool MainWindow::validateInput()
 
 void MainWindow::next()
 {
-    if (!validateInput())
+    lifepath::BirthInput input;
+    input.firstName = m_firstNameEdit->text();
+    input.lastName = m_lastNameEdit->text();
+    // What the lists mean, by position: their texts are in the reader's
+    // language. Nothing chosen counts as 0.
+    input.day = m_dayCombo->currentIndex() + 1;
+    input.month = m_monthCombo->currentIndex() + 1;
+    input.year = m_yearCombo->currentIndex() < 0 ? 0 : firstYear + m_yearCombo->currentIndex();
+    if (!validateInput(input))
         return;
-    const auto reading = lifepath::calculateLifePath(m_dayCombo->currentText(), m_monthCombo->currentText(),
-                                                     m_yearCombo->currentText());
+    const auto reading = lifepath::calculateLifePath(input.day, input.month, input.year);
     if (!reading)
         return;  // the lists offer no such date; stay where we are
     Q_EMIT readingRequested(reading->number);

@@ -2,6 +2,10 @@
 
 #include <QMainWindow>
 
+namespace lifepath {
+struct BirthInput;
+}
+
 class LinkLabel;
 class QComboBox;
 class QLineEdit;
@@ -31,7 +35,8 @@ protected:
 private:
     void next();
     void about();
-    bool validateInput();
+    // Shows the first failing check's message and moves the focus.
+    bool validateInput(const lifepath::BirthInput &input);
     void buildControls();
     void buildMenus();
     void fillDateLists();
