@@ -124,8 +124,9 @@ void centreOnScreen(QWidget *window)
     }
     QRect frame = QRect(QPoint(), window->size()).marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
-    // A window's position is that of its frame.
-    window->move(frame.topLeft());
+    // Placed by its inside: a position given for the frame before the frame
+    // is known is taken differently by different window managers.
+    window->setGeometry(frame.marginsRemoved(margins));
 }
 
 void paintReadingWindow(QWidget *window)

@@ -41,6 +41,23 @@ def selections():
     return held
 
 
+def frame_rect(window):
+    """The window with its frame, from what the window manager says of it."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+    x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
+    width, height = int(value["Width"]), int(value["Height"])
+    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def screen_size():
+    info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+    value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+    return int(value["Width"]), int(value["Height"])
+
+
 class DesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -90,6 +107,15 @@ class DesktopTest(unittest.TestCase):
                                 f"the farewell window is not active ({active_window()})")
                 harness.xdotool("key", "Return")
                 self.assert_ends_with_status_zero()
+
+    def test_the_farewell_window_is_centred_frame_and_all(self):
+        harness.press(self.main, "alt+f", "x")
+        farewell = harness.wait_for_window(self.process, MAIN_CAPTION, other_than=[self.main])
+        time.sleep(0.3)
+        x, y, width, height = frame_rect(farewell)
+        screen_width, screen_height = screen_size()
+        self.assertLessEqual(abs(2 * x + width - screen_width), 2, (x, width))
+        self.assertLessEqual(abs(2 * y + height - screen_height), 2, (y, height))
 
     def test_the_main_window_keeps_its_size(self):
         before = harness.xdotool("getwindowgeometry", self.main)
