@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "SettingsFile.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -43,6 +44,8 @@ void QtServices::openUrl(const QUrl &url)
 MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon,
                                       MessageButtons buttons)
 {
+    // The box's buttons are Qt's own texts.
+    translations::installQtTexts();
     // A lone carriage return separates lines in the program's texts; Qt's
     // labels only break on a line feed.
     QString shown = text;

@@ -3,9 +3,11 @@
 #include "ApplicationSetup.h"
 #include "Program.h"
 #include "QtServices.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -87,6 +89,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(previousHandler);
 
     configureApplication();
+    translations::install(QLocale::system().uiLanguages());
 
     Accessibility::install();
 
@@ -97,6 +100,9 @@ int main(int argc, char *argv[])
         return 0;
     // The icon is decoded once the main window is up: the title bar takes it
     // a moment later, and the window appears sooner.
-    QTimer::singleShot(0, &application, [] { QApplication::setWindowIcon(AppIcon::icon()); });
+    QTimer::singleShot(0, &application, [] {
+        QApplication::setWindowIcon(AppIcon::icon());
+        translations::installQtTexts();
+    });
     return QApplication::exec();
 }

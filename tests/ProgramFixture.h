@@ -4,6 +4,7 @@
 #include "FakeServices.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,7 @@ private Q_SLOTS:
         m_program.reset();
         m_services.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        translations::install({});
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -83,6 +85,17 @@ protected:
     }
 
     MainWindow *mainWindow() const { return m_program->mainWindow(); }
+
+    // The program started anew in a language ("en": untranslated).
+    void restartIn(const QString &language)
+    {
+        m_program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(translations::install({language}), language == QLatin1String("en") ? QString() : language);
+        m_program = std::make_unique<Program>(*m_services);
+        m_program->start();
+        QVERIFY(mainWindow());
+    }
 
     void fillNames()
     {

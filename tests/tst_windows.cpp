@@ -13,7 +13,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -40,7 +44,11 @@ private Q_SLOTS:
     void drawDecidesWhichOfferIsOnTop();
     void aboutWindowIsModalAndKeepsItsContent_data();
     void aboutWindowIsModalAndKeepsItsContent();
+    void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
+    void mnemonicsDoNotClash_data();
+    void mnemonicsDoNotClash();
+    void everyLanguageReadsTheSameDates();
     void linkLabelsAreLinksReachableByKeyboard();
 
 private:
@@ -415,8 +423,18 @@ void TestWindows::verifyCaptionsFit(QWidget *window)
     }
 }
 
+void TestWindows::everyCaptionFitsItsControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    for (const QString &language : translations::available())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void TestWindows::everyCaptionFitsItsControl()
 {
+    QFETCH(QString, language);
+    restartIn(language);
     verifyCaptionsFit(mainWindow());  // co-brand offer on top
     mainWindow()->setCoBrandOfferOnTop(false);
     verifyCaptionsFit(mainWindow());
@@ -428,6 +446,99 @@ void TestWindows::everyCaptionFitsItsControl()
     verifyCaptionsFit(&about);
     fileExit();
     verifyCaptionsFit(m_program->farewellWindow());
+}
+
+void TestWindows::mnemonicsDoNotClash_data()
+{
+    everyCaptionFitsItsControl_data();
+}
+
+void TestWindows::mnemonicsDoNotClash()
+{
+    QFETCH(QString, language);
+    restartIn(language);
+    const auto letter = [](const QString &text) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^& ]")));
+        return at < 0 ? QChar() : text.at(at + 1).toLower();
+    };
+    const auto verifyDistinct = [&letter](const QString &where, const QStringList &texts) {
+        QSet<QChar> seen;
+        for (const QString &text : texts) {
+            const QChar key = letter(text);
+            QVERIFY2(!key.isNull(), qPrintable(where + QLatin1String(": no key in ") + text));
+            QVERIFY2(!seen.contains(key), qPrintable(where + QLatin1String(": ") + texts.join(QLatin1String(", "))));
+            seen.insert(key);
+        }
+    };
+    const auto menuTexts = [](const QWidget *menu) {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text());
+        return texts;
+    };
+    // The menu bar and the window's buttons answer Alt and a letter together.
+    MainWindow *window = mainWindow();
+    QStringList bar = menuTexts(window->menuBar());
+    for (const char *button : {"cmdNext", "cmdExit"})
+        bar.append(present<QPushButton>(window, button)->text());
+    verifyDistinct(QStringLiteral("main window"), bar);
+    verifyDistinct(QStringLiteral("File menu"), menuTexts(present<QMenu>(window, "nuFile")));
+    verifyDistinct(QStringLiteral("Help menu"), menuTexts(present<QMenu>(window, "mnuHelp")));
+    fillNames();
+    pressNext();
+    verifyDistinct(QStringLiteral("result window"), {present<QPushButton>(m_program->resultWindow(), "cmdprint")->text(),
+                                                     present<QPushButton>(m_program->resultWindow(), "cmdback")->text()});
+    fileExit();
+    verifyDistinct(QStringLiteral("farewell window"), {present<QPushButton>(m_program->farewellWindow(), "cmdClose")->text(),
+                                                       present<QPushButton>(m_program->farewellWindow(), "cmdSubmit")->text()});
+}
+
+void TestWindows::everyLanguageReadsTheSameDates()
+{
+    // Every date the lists offer, by position, in every language: the same
+    // number, or the same refusal with the focus in the same place.
+    QStringList reference;
+    for (const QString &language : QStringList{QStringLiteral("en")} + translations::available()) {
+        restartIn(language);
+        MainWindow *window = mainWindow();
+        fillNames();
+        auto *days = control<QComboBox>(window, "cboDate");
+        auto *months = control<QComboBox>(window, "cboMonth");
+        auto *years = control<QComboBox>(window, "cboYear");
+        QAction *next = control<QAction>(window, "mnuNext");
+        // Heard here instead of by the program, so no reading is shown.
+        disconnect(window, &MainWindow::readingRequested, m_program.get(), nullptr);
+        int number = 0;
+        const auto connection = connect(window, &MainWindow::readingRequested, this, [&number](int n) { number = n; });
+        QStringList outcomes;
+        for (int year = 0; year < years->count(); ++year) {
+            for (int month = 0; month < months->count(); ++month) {
+                for (int day = 0; day < days->count(); ++day) {
+                    years->setCurrentIndex(year);
+                    months->setCurrentIndex(month);
+                    days->setCurrentIndex(day);
+                    number = 0;
+                    const qsizetype messages = m_services->messages.size();
+                    window->setFocus();
+                    next->trigger();
+                    const bool refused = m_services->messages.size() > messages;
+                    outcomes.append(refused ? QStringLiteral("refused, focus on ")
+                                                  + (window->focusWidget() ? window->focusWidget()->objectName() : QString())
+                                            : QString::number(number));
+                }
+            }
+        }
+        disconnect(connection);
+        if (reference.isEmpty())
+            reference = outcomes;
+        else
+            QVERIFY2(outcomes == reference, qPrintable(language));
+        QCOMPARE(outcomes.size(), 31 * 12 * 151);
+        // 30 February every year, 31 February and four 31sts, 29 February
+        // in the 114 years that are not leap years.
+        QCOMPARE(outcomes.filter(QStringLiteral("refused")).size(), 151 * 6 + 114);
+    }
 }
 
 void TestWindows::linkLabelsAreLinksReachableByKeyboard()

@@ -9,11 +9,6 @@ namespace referral {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("referral", text);
-}
-
 bool missing(const QString &value, const QString &hint)
 {
     const QString trimmed = trimBlanks(value);
@@ -33,11 +28,11 @@ QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
-QString nameHint() { return tr(QT_TRANSLATE_NOOP("referral", "Your Name")); }
-QString emailHint() { return tr(QT_TRANSLATE_NOOP("referral", "Your Email Address")); }
-QString messageHint() { return tr(QT_TRANSLATE_NOOP("referral", "Your Message")); }
-QString friendNameHint() { return tr(QT_TRANSLATE_NOOP("referral", "Friend's Name")); }
-QString friendEmailHint() { return tr(QT_TRANSLATE_NOOP("referral", "Friend's Email Address")); }
+QString nameHint() { return QCoreApplication::translate("referral", "Your Name"); }
+QString emailHint() { return QCoreApplication::translate("referral", "Your Email Address"); }
+QString messageHint() { return QCoreApplication::translate("referral", "Your Message"); }
+QString friendNameHint() { return QCoreApplication::translate("referral", "Friend's Name"); }
+QString friendEmailHint() { return QCoreApplication::translate("referral", "Friend's Email Address"); }
 QString messageStartingText() { return messageHint() + QStringLiteral("\r\n"); }
 
 QString textOnFocusIn(const QString &text, const QString &hint)
@@ -55,8 +50,8 @@ QString checkAddresses(const Values &values)
     const QString &mine = values.email;
     const QString &theirs = values.friendEmail;
     if (mine == theirs)
-        return tr(QT_TRANSLATE_NOOP("referral", "Please Enter Distinct Email Addresses"));
-    const QString improper = tr(QT_TRANSLATE_NOOP("referral", "Please Enter Proper Email Address"));
+        return QCoreApplication::translate("referral", "Please Enter Distinct Email Addresses");
+    const QString improper = QCoreApplication::translate("referral", "Please Enter Proper Email Address");
     if (!mine.contains(QLatin1Char('@')) || !theirs.contains(QLatin1Char('@')))
         return improper;
     if (!mine.contains(QLatin1Char('.')) || !theirs.contains(QLatin1Char('.')))
@@ -67,15 +62,15 @@ QString checkAddresses(const Values &values)
 QString checkFilledIn(const Values &values)
 {
     if (missing(values.name, nameHint()))
-        return tr(QT_TRANSLATE_NOOP("referral", "Please Enter Your Name"));
+        return QCoreApplication::translate("referral", "Please Enter Your Name");
     if (missing(values.email, emailHint()))
-        return tr(QT_TRANSLATE_NOOP("referral", "Please Enter Your Email"));
+        return QCoreApplication::translate("referral", "Please Enter Your Email");
     if (missing(values.message, messageHint()))
-        return tr(QT_TRANSLATE_NOOP("referral", "Please Enter Your Message"));
+        return QCoreApplication::translate("referral", "Please Enter Your Message");
     if (missing(values.friendName, friendNameHint()))
-        return tr(QT_TRANSLATE_NOOP("referral", "Please Enter Your Friend's Name"));
+        return QCoreApplication::translate("referral", "Please Enter Your Friend's Name");
     if (missing(values.friendEmail, friendEmailHint()))
-        return tr(QT_TRANSLATE_NOOP("referral", "Please Enter Your Friend's Email"));
+        return QCoreApplication::translate("referral", "Please Enter Your Friend's Email");
     return {};
 }
 
@@ -112,7 +107,7 @@ bool send(Services &services, QWidget *parent, const Values &values)
     const QUrl address = url(values);
     if (address.toEncoded().size() > maximumAddressLength) {
         // Handed over, it would be lost without a word.
-        services.showMessage(parent, tr(QT_TRANSLATE_NOOP("referral", "Please Shorten Your Referral Details")),
+        services.showMessage(parent, QCoreApplication::translate("referral", "Please Shorten Your Referral Details"),
                              MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+// The program in the reader's language: its own texts from the translations
+// built into it, Qt's standard texts (message box buttons, edit menus) from
+// Qt's own. English, and any language without a translation, loads nothing.
+namespace translations {
+
+// Installs the program's translation for the first of the languages, in
+// the order given (as QLocale::uiLanguages() lists the user's), that has
+// one; stops at English. Replaces what an earlier call installed. Answers
+// the language installed, empty for none.
+QString install(const QStringList &languages);
+
+// Qt's own texts in the installed language, once; nothing without one.
+// Deferred until they are needed, so start-up loads one translation.
+void installQtTexts();
+
+// The languages the program has been translated into.
+QStringList available();
+
+} // namespace translations
