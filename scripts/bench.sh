@@ -10,7 +10,10 @@ runtime=$(mktemp -d /dev/shm/kz-bench-XXXXXX 2> /dev/null || mktemp -d)
 config=$(mktemp -d)
 trap 'rm -rf "$runtime" "$config"' EXIT
 xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset")
-echo "== start-up, against a bare Qt Widgets window"
-"${xvfb[@]}" /usr/bin/python3 bench/startup.py build-release/app/kzlifepath build-release/bench/bare_window 51
+for locale in C.UTF-8 de_DE.UTF-8; do
+    echo "== start-up in $locale, against a bare Qt Widgets window"
+    LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= \
+        "${xvfb[@]}" /usr/bin/python3 bench/startup.py build-release/app/kzlifepath build-release/bench/bare_window 51
+done
 echo "== in the running program"
 XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" "${xvfb[@]}" build-release/bench/bench_cycles

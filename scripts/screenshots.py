@@ -67,11 +67,27 @@ def shoot(binary, scale):
         desktop.close()
 
 
+def shoot_language(binary, scale, locale, name):
+    """The main window and a reading in another language."""
+    suffix = f"{name}-{scale}x"
+    desktop = harness.Desktop(binary)
+    try:
+        process = desktop.start(QT_SCALE_FACTOR=str(scale), LANG=locale, LANGUAGE="", LC_ALL="", LC_MESSAGES="")
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        grab(main, f"main-{suffix}")
+        result = harness.read_a_number(process, main, next_key="alt+w")  # "&Weiter"
+        grab(result, f"result-{suffix}")
+        harness.kill_hard(process)
+    finally:
+        desktop.close()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     os.makedirs(OUTPUT, exist_ok=True)
     for scale in (1, 2):
         shoot(binary, scale)
+        shoot_language(binary, scale, "de_DE.UTF-8", "de")
     print("screenshots in", os.path.normpath(OUTPUT))
 
 

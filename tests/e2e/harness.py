@@ -212,13 +212,13 @@ def type_into(window, x, y, text):
     xdotool("type", "--delay", "5", text)
 
 
-def read_a_number(process, main):
+def read_a_number(process, main, next_key="alt+n"):
     """Types a first and a last name, presses Next and answers the result window."""
     focus(main)
     xdotool("type", "ann")
     press(main, "Tab", "Tab")
     xdotool("type", "lee")
-    press(main, "alt+n")
+    press(main, next_key)
     return wait_for_window(process, RESULT_CAPTION)
 
 

@@ -1,0 +1,119 @@
+"""The real program in each of its languages, as the desktop's locale picks
+it, read back over the accessibility bus. The expected texts come from the
+translation sources themselves; the C locale must give the English texts
+exactly. Run inside a D-Bus session on an X display:
+    dbus-run-session -- test_languages.py PATH-TO-PROGRAM"""
+
+import os
+import re
+import sys
+import time
+import unittest
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+import test_accessibility  # noqa: E402
+from test_accessibility import AccessibilityBus, find, press  # noqa: E402
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+LOCALES = {"C.UTF-8": None, "de_DE.UTF-8": "de", "fr_FR.UTF-8": "fr", "es_ES.UTF-8": "es", "pt_BR.UTF-8": "pt_BR"}
+
+
+def texts(language):
+    """English text to what the program should show in the language."""
+    if language is None:
+        return lambda source: source
+    table = {}
+    for message in ET.parse(os.path.join(TRANSLATIONS, f"kzlifepath_{language}.ts")).iter("message"):
+        table[message.find("source").text] = message.find("translation").text
+    return lambda source: table[source]
+
+
+def plain(caption):
+    """A caption as a screen reader speaks it: without its shortcut marker."""
+    return re.sub(r"&(?=[^& ])", "", caption)
+
+
+class LanguageTest(AccessibilityBus):
+    def test_each_language_from_the_locale(self):
+        for locale, language in LOCALES.items():
+            with self.subTest(locale):
+                try:
+                    self.check(locale, texts(language))
+                finally:
+                    self.desktop.close()
+                    self.setUp()
+
+    def check(self, locale, tr):
+        process = self.desktop.start(LANG=locale, LANGUAGE="", LC_ALL="", LC_MESSAGES="",
+                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)
+        app = self.application()
+        main = self.window(app, harness.MAIN_CAPTION)
+
+        # The month list and Next, in the language.
+        months = [box for box in self.pyatspi.findAllDescendants(main, lambda n: n.getRoleName() == "combo box")
+                  if box.description == tr("Month of birth")]
+        self.assertEqual(len(months), 1)
+        self.assertEqual(months[0].name, tr("January"))
+        next_button = self.control(main, "push button", plain(tr("&Next")))
+
+        # A validation message, in a box of the program's own.
+        next_button.queryComponent().grabFocus()
+        harness.focus(main_id)
+        harness.xdotool("key", "Return")
+        box = harness.wait_for_window(process, harness.APP_TITLE)
+        shown = harness.wait_until(lambda: find(app, "label", tr("Please Enter Your First Name")))
+        self.assertIsNotNone(shown, f"no message '{tr('Please Enter Your First Name')}'")
+        harness.press(box, "Return")
+        harness.wait_until(lambda: not harness.visible_windows(process, harness.APP_TITLE))
+
+        # The reading for 29 November 1999: the lists are set by position.
+        self.control(main, "text", tr("First Name")).queryEditableText().setTextContents("ANN")
+        self.control(main, "text", tr("Last Name")).queryEditableText().setTextContents("LEE")
+        # From the last name, Tab into each list and pick by position.
+        harness.focus(main_id)
+        last_name = self.control(main, "text", tr("Last Name"))
+        last_name.queryComponent().grabFocus()
+        self.assertTrue(harness.wait_until(lambda: last_name.getState().contains(self.pyatspi.STATE_FOCUSED)))
+        for keys in (["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"], ["Tab", "1", "9", "9", "9"]):
+            harness.xdotool("key", "--delay", "60", *keys)
+            time.sleep(0.6)  # longer than the lists' typing interval
+        self.assertEqual(months[0].name, tr("November"))
+        press(next_button)
+        result = self.window(app, harness.RESULT_CAPTION)
+        reading = self.control(result, "text", tr("Your reading")).queryText().getText(0, -1)
+        heading = tr("Your Duda Zizi Zadura is: ") + "5"
+        self.assertTrue(reading.startswith(heading + "\n\n"), reading[:80])
+        english = texts(None)
+        for paragraph_start in ("This is one of the most important numbers.",
+                                "Generally people with 5 are very multitalented"):
+            source = next(s for s in self.sources() if s.startswith(paragraph_start))
+            self.assertIn(tr(source), reading)
+            self.assertEqual(tr(source) == english(source), tr is english or locale == "C.UTF-8")
+
+        # The farewell window's texts.
+        press(self.control(result, "push button", plain(tr("&Back"))))
+        main = self.window(app, harness.MAIN_CAPTION)
+        press(self.control(main, "menu item", plain(tr("E&xit"))))
+        farewell = harness.wait_until(lambda: find(app, "frame", harness.MAIN_CAPTION)
+                                      if find(app, "push button", plain(tr("Refer A Friend &Now"))) else None)
+        self.assertIsNotNone(farewell)
+        supports = {tr(s) for s in self.sources() if "Runeforum" in s and "regularly" in s}
+        self.assertEqual(len(supports), 4)
+        labels = {node.name for node in self.pyatspi.findAllDescendants(farewell, lambda n: n.getRoleName() == "label")}
+        self.assertTrue(supports & labels, labels)
+        self.control(farewell, "link", tr("Click Here To Visit Zelvora"))
+        press(self.control(farewell, "push button", plain(tr("E&xit"))))
+        self.assertEqual(process.wait(timeout=5), 0, harness.stderr_of(process))
+
+    @staticmethod
+    def sources():
+        return [m.find("source").text
+                for m in ET.parse(os.path.join(TRANSLATIONS, "kzlifepath_de.ts")).iter("message")]
+
+
+if __name__ == "__main__":
+    test_accessibility.BINARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
