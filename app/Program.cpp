@@ -153,7 +153,7 @@ void Program::windowClosing(QWidget *window)
 {
     if (!forget(window))
         return;  // unloaded by the program itself
-    if (window == m_farewell.data() || qobject_cast<FarewellWindow *>(window))
+    if (qobject_cast<FarewellWindow *>(window))
         shutDown();
     else
         showFarewell();

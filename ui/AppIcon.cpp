@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace AppIcon {

@@ -201,10 +201,16 @@ class FaultTest(unittest.TestCase):
         harness.type_into(farewell, 60, 273, "Bobby")
         harness.type_into(farewell, 300, 273, "bob@example.org")
 
+        owners = []
+
         def refer_with_pasted_name(name):
-            clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            clipboard.communicate(name.encode(), timeout=10)
+            # In the foreground, so it can be ended here once pasted from.
+            owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            owners.append(owner)
+            owner.stdin.write(name.encode())
+            owner.stdin.close()
+            time.sleep(0.3)
             harness.type_into(farewell, 60, 249, "")
             harness.press(farewell, "ctrl+a", "ctrl+v")
             harness.click(farewell, 240, 297)  # refer
@@ -221,7 +227,9 @@ class FaultTest(unittest.TestCase):
             harness.close_box(farewell)
             self.assert_ends(process, within=5)
         finally:
-            subprocess.run(["pkill", "-x", "xclip"], check=False)
+            for owner in owners:
+                owner.terminate()
+                owner.wait(timeout=10)
         self.assertEqual(len(self.desktop.opened()), 1)
         output = harness.stderr_of(process)
         for part in ("\u00e9", "%C3%A9", "Annie", "ann@example", "ann%40example", "Bobby", "bob@example"):
