@@ -2,7 +2,7 @@
 
 #include "AboutDialog.h"
 #include "AppInfo.h"
-#include "FlatListStyle.h"
+#include "FlatComboBox.h"
 #include "FrameBox.h"
 #include "LifePath.h"
 #include "LinkLabel.h"
@@ -51,10 +51,9 @@ QLineEdit *addNameBox(QWidget *frame, const char *name, int left, int width)
     return box;
 }
 
-QComboBox *addList(QWidget *frame, const char *name, int left, int width, QStyle *style)
+QComboBox *addList(QWidget *frame, const char *name, int left, int width)
 {
-    auto *list = new QComboBox(frame);
-    list->setStyle(style);
+    auto *list = new FlatComboBox(frame);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
     // A closed list draws its text in the button-text colour.
@@ -121,10 +120,9 @@ void MainWindow::buildControls()
 
     FrameBox *birthFrame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
     Twips::place(birthFrame, 120, 840, 6045, 645);
-    auto *listStyle = new FlatListStyle(this);
-    m_monthCombo = addList(birthFrame, "cboMonth", 120, 1455, listStyle);
-    m_dayCombo = addList(birthFrame, "cboDate", 1760, 855, listStyle);
-    m_yearCombo = addList(birthFrame, "cboYear", 2800, 975, listStyle);
+    m_monthCombo = addList(birthFrame, "cboMonth", 120, 1455);
+    m_dayCombo = addList(birthFrame, "cboDate", 1760, 855);
+    m_yearCombo = addList(birthFrame, "cboYear", 2800, 975);
     m_nextButton = new QPushButton(tr("&Next"), birthFrame);
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
     m_nextButton->setAutoDefault(true);  // Enter presses it when focused
