@@ -58,8 +58,8 @@ std::optional<QByteArray> load(const QString &path)
     return contents;
 }
 
-// The settings format is Qt's own; it is parsed from a private copy, so
-// QSettings never opens the real path.
+// A write is prepared on a private copy, so QSettings never writes, locks or
+// replaces the real path itself.
 bool makeCopy(QTemporaryFile &copy, const QByteArray &contents)
 {
     copy.setFileTemplate(QDir::tempPath() + QStringLiteral("/kzlifepath-XXXXXX.conf"));
@@ -92,13 +92,12 @@ State inspect(const QString &path)
 
 std::optional<QString> read(const QString &path, const QString &key)
 {
-    const std::optional<QByteArray> contents = load(path);
-    if (!contents || contents->isEmpty())
+    // A regular file within the limit is parsed where it is, so a start
+    // costs no copy; only a file swapped for a FIFO in the instant between
+    // the look and the read could still stall it.
+    if (inspect(path) != State::Usable)
         return std::nullopt;
-    QTemporaryFile copy;
-    if (!makeCopy(copy, *contents))
-        return std::nullopt;
-    return valueIn(copy.fileName(), key);
+    return valueIn(path, key);
 }
 
 bool write(const QString &path, const QString &key, const QString &value)
