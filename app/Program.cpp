@@ -8,6 +8,8 @@
 #include "Services.h"
 #include "UpdateReminder.h"
 
+#include <QGuiApplication>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <exception>
@@ -143,10 +145,20 @@ void Program::showFarewell()
         return;
     loadFarewell();
     m_farewell->show();
-    // Activated, so the keyboard reaches its Exit at once, whatever the
-    // window manager makes of a window that appears as another closes.
+    // Activated, so the keyboard reaches its Exit at once.
     m_farewell->raise();
     m_farewell->activateWindow();
+    // A window manager may grant the request and then, as the window that
+    // closed goes, hand the keyboard to a window of its own, and take no
+    // further request for a window it counts as active. Shown anew, the
+    // window is new to it and gets the keyboard.
+    QTimer::singleShot(250, m_farewell, [window = m_farewell.data()] {
+        if (!window->isVisible() || QGuiApplication::focusWindow())
+            return;
+        window->hide();
+        window->show();
+        window->activateWindow();
+    });
 }
 
 void Program::windowClosing(QWidget *window)

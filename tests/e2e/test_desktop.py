@@ -20,6 +20,27 @@ def active_window():
     return harness.xdotool("getactivewindow")
 
 
+# Through the window manager, as a click on a window would: setting the X
+# focus behind its back (as without one) leaves it with a stale idea of
+# which window is active.
+def activate(window):
+    harness.xdotool("windowactivate", "--sync", window)
+
+
+def press(window, *keys):
+    activate(window)
+    harness.xdotool("key", "--clearmodifiers", *keys)
+
+
+def read_a_number(process, main):
+    activate(main)
+    harness.xdotool("type", "ann")
+    press(main, "Tab", "Tab")
+    harness.xdotool("type", "lee")
+    press(main, "alt+n")
+    return harness.wait_for_window(process, harness.RESULT_CAPTION)
+
+
 def pixel(window, x, y):
     """The colour at a point of a window, as the screen shows it."""
     from Xlib import X, display
@@ -97,19 +118,23 @@ class DesktopTest(unittest.TestCase):
                     self.desktop.close()
                     self.setUp()
                 if way == "File, Exit":
-                    harness.press(self.main, "alt+f", "x")
+                    press(self.main, "alt+f", "x")
                 else:
-                    result = harness.read_a_number(self.process, self.main)
-                    harness.press(result, "alt+F4")
+                    result = read_a_number(self.process, self.main)
+                    press(result, "alt+F4")
                 farewell = harness.wait_for_window(self.process, MAIN_CAPTION, other_than=[self.main])
                 # Active on its own, so Enter presses its Exit with no click.
                 self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5),
                                 f"the farewell window is not active ({active_window()})")
+                self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [farewell]),
+                                f"the keyboard does not reach the farewell window {farewell}: it reaches "
+                                f"{harness.xdotool('getwindowfocus')}")
+                time.sleep(0.3)  # as a person would take a moment to read it
                 harness.xdotool("key", "Return")
                 self.assert_ends_with_status_zero()
 
     def test_the_farewell_window_is_centred_frame_and_all(self):
-        harness.press(self.main, "alt+f", "x")
+        press(self.main, "alt+f", "x")
         farewell = harness.wait_for_window(self.process, MAIN_CAPTION, other_than=[self.main])
         time.sleep(0.3)
         x, y, width, height = frame_rect(farewell)
@@ -124,7 +149,7 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(harness.xdotool("getwindowgeometry", self.main), before)
 
     def test_a_double_click_on_a_link_opens_one_page(self):
-        harness.focus(self.main)
+        activate(self.main)
         harness.xdotool("mousemove", "--sync", "--window", self.main, "120", "42")
         harness.xdotool("click", "--repeat", "2", "--delay", "80", "1")
         self.assertTrue(harness.wait_until(self.desktop.opened, timeout=5))
@@ -132,7 +157,7 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(self.desktop.opened(), ["http://www.kzsoftworks.example"])
 
     def test_a_mouse_selection_of_the_reading_does_not_leave_the_program(self):
-        result = harness.read_a_number(self.process, self.main)
+        result = read_a_number(self.process, self.main)
         harness.xdotool("mousemove", "--sync", "--window", result, "12", "56")
         harness.xdotool("mousedown", "1")
         for x, y in ((100, 100), (250, 160), (400, 220)):
