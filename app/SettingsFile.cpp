@@ -68,9 +68,9 @@ bool makeCopy(QTemporaryFile &copy, const QByteArray &contents)
     return written;
 }
 
-std::optional<QString> valueIn(const QString &copyPath, const QString &key)
+std::optional<QString> valueIn(const QString &path, const QString &key)
 {
-    const QSettings settings(copyPath, QSettings::IniFormat);
+    const QSettings settings(path, QSettings::IniFormat);
     const QVariant value = settings.value(key);
     if (settings.status() == QSettings::AccessError || value.typeId() != QMetaType::QString)
         return std::nullopt;
@@ -105,8 +105,7 @@ bool write(const QString &path, const QString &key, const QString &value)
     // The lock other copies take through QSettings; a FIFO or a folder in
     // its place is left alone.
     const QString lockPath = path + QStringLiteral(".lock");
-    const State lockState = inspect(lockPath);
-    if (lockState == State::NotAFile)
+    if (inspect(lockPath) == State::NotAFile)
         return false;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
