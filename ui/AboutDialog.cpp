@@ -4,6 +4,7 @@
 #include "AppInfo.h"
 #include "LinkLabel.h"
 #include "Look.h"
+#include "PromotionLabels.h"
 #include "Services.h"
 #include "Twips.h"
 #include "webpages.h"
@@ -66,7 +67,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
 
     auto *homePageLink = addLink(this, "lblHomePage", tr("Click here to visit Runeforum"));
     Twips::place(homePageLink, 2640, 1800, 4050, 195);
-    connect(homePageLink, &LinkLabel::clicked, this, [&services] { webpages::open(services, webpages::Page::Home); });
+    PromotionLabels::openOnClick(homePageLink, services, webpages::Page::Home);
 
     Twips::place(addLabel(this, "Label3",
                           tr("Home Business Opportunity. Start your own Internet business and make "
@@ -77,8 +78,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     auto *fullBrandLink = addLink(this, "lblCoBrand", tr(" Click here for more details."));
     Twips::place(fullBrandLink, 4320, 2880, 2415, 195);
     // The "more details" of the full-branding text beside it.
-    connect(fullBrandLink, &LinkLabel::clicked, this,
-            [&services] { webpages::open(services, webpages::Page::FullBrand); });
+    PromotionLabels::openOnClick(fullBrandLink, services, webpages::Page::FullBrand);
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));

@@ -5,6 +5,7 @@
 #include "FrameBox.h"
 #include "LinkLabel.h"
 #include "Look.h"
+#include "PromotionLabels.h"
 #include "Services.h"
 #include "Twips.h"
 #include "referral.h"
@@ -139,8 +140,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     catalogueLink->setWordWrap(false);
     Look::setTextColour(catalogueLink, QColor(255, 255, 0));
     Twips::place(catalogueLink, 75, 4250, 3585, 210);
-    connect(catalogueLink, &LinkLabel::clicked, this,
-            [this] { webpages::open(m_services, webpages::Page::Catalogue); });
+    PromotionLabels::openOnClick(catalogueLink, m_services, webpages::Page::Catalogue);
 
     for (QObject *box : {static_cast<QObject *>(m_nameEdit), static_cast<QObject *>(m_emailEdit),
                          static_cast<QObject *>(m_friendEmailEdit), static_cast<QObject *>(m_friendNameEdit),

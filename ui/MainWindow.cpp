@@ -100,7 +100,7 @@ void MainWindow::buildControls()
     client->setFixedSize(Twips::toPixels(6405), Twips::toPixels(3465));
     setCentralWidget(client);
 
-    m_forumLink = PromotionLabels::addForumFrame(client, 80).link;
+    m_forumLink = PromotionLabels::addForumFrame(client, m_services, 80).link;
 
     FrameBox *nameFrame = addFrame(client, "fraName", tr("Please Fill In The Below Details:"));
     Twips::place(nameFrame, 80, 720, 6255, 1605);
@@ -132,7 +132,7 @@ void MainWindow::buildControls()
         control->setFont(Look::verdana(8.25));
     connect(m_nextButton, &QPushButton::clicked, this, &MainWindow::next);
 
-    const auto offer = PromotionLabels::addOfferFrame(client, 80, 2520, 160);
+    const auto offer = PromotionLabels::addOfferFrame(client, m_services, 80, 2520, 160);
     m_coBrandLink = offer.coBrandLink;
     m_fullBrandLink = offer.fullBrandLink;
 
@@ -143,12 +143,6 @@ void MainWindow::buildControls()
     exitButton->setEnabled(false);
     Twips::place(exitButton, 3840, 3600, 2085, 315);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-
-    connect(m_forumLink, &LinkLabel::clicked, this, [this] { webpages::open(m_services, webpages::Page::Home); });
-    connect(m_coBrandLink, &LinkLabel::clicked, this,
-            [this] { webpages::open(m_services, webpages::Page::CoBrand); });
-    connect(m_fullBrandLink, &LinkLabel::clicked, this,
-            [this] { webpages::open(m_services, webpages::Page::FullBrand); });
 
     setTabOrder(m_firstNameEdit, m_middleNameEdit);
     setTabOrder(m_middleNameEdit, m_lastNameEdit);

@@ -38,7 +38,7 @@ qint16 drawOneToSix(double unit)
     return static_cast<qint16>(qBound(1, draw, 6));
 }
 
-ForumFrame addForumFrame(QWidget *window, int frameLeft)
+ForumFrame addForumFrame(QWidget *window, Services &services, int frameLeft)
 {
     ForumFrame forum;
     forum.frame = new FrameBox(QString(), window);
@@ -50,6 +50,7 @@ ForumFrame addForumFrame(QWidget *window, int frameLeft)
     forum.link->setFont(Look::verdana(9, false, true));
     Look::setTextColour(forum.link, Qt::white);
     Twips::place(forum.link, 120, 135, 6120, 585);
+    openOnClick(forum.link, services, webpages::Page::Home);
     return forum;
 }
 
@@ -69,7 +70,7 @@ LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &capti
 
 } // namespace
 
-OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBrandTop)
+OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int frameTop, int coBrandTop)
 {
     OfferFrame offer;
     offer.frame = new FrameBox(QString(), window);
@@ -77,11 +78,18 @@ OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBra
     Twips::place(offer.frame, frameLeft, frameTop, 6300, 855);
     offer.coBrandLink = addOfferLabel(offer.frame, "lblCobrand", coBrandCaption(), coBrandTop);
     offer.fullBrandLink = addOfferLabel(offer.frame, "lblFullBrand", fullBrandCaption(), 165);
+    openOnClick(offer.coBrandLink, services, webpages::Page::CoBrand);
+    openOnClick(offer.fullBrandLink, services, webpages::Page::FullBrand);
     // The covered label is also hidden, so neither the mouse, the keyboard nor
     // a screen reader reaches it.
     offer.fullBrandLink->raise();
     offer.coBrandLink->hide();
     return offer;
+}
+
+void openOnClick(LinkLabel *link, Services &services, webpages::Page page)
+{
+    QObject::connect(link, &LinkLabel::clicked, link, [&services, page] { webpages::open(services, page); });
 }
 
 } // namespace PromotionLabels

@@ -2,10 +2,13 @@
 
 #include <QtGlobal>
 
+#include "webpages.h"
+
 class LinkLabel;
 class FrameBox;
 class QString;
 class QWidget;
+class Services;
 
 // The forum label across the top and the two stacked offer labels lower
 // down, shared by the main and result windows.
@@ -21,7 +24,8 @@ struct ForumFrame {
     FrameBox *frame = nullptr;
     LinkLabel *link = nullptr;
 };
-ForumFrame addForumFrame(QWidget *window, int frameLeft);
+// Each frame's labels open their pages when clicked.
+ForumFrame addForumFrame(QWidget *window, Services &services, int frameLeft);
 
 struct OfferFrame {
     FrameBox *frame = nullptr;
@@ -29,6 +33,9 @@ struct OfferFrame {
     LinkLabel *fullBrandLink = nullptr;
 };
 // The full-branding offer ends up on top, as designed.
-OfferFrame addOfferFrame(QWidget *window, int frameLeft, int frameTop, int coBrandTop);
+OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int frameTop, int coBrandTop);
+
+// A link that opens a page of the publisher's when clicked.
+void openOnClick(LinkLabel *link, Services &services, webpages::Page page);
 
 } // namespace PromotionLabels

@@ -6,7 +6,6 @@
 #include "PromotionLabels.h"
 #include "Services.h"
 #include "Twips.h"
-#include "webpages.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -23,7 +22,7 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     Look::paintReadingWindowClass(this);
     setFixedSize(Twips::toPixels(6375), Twips::toPixels(5100));
 
-    const auto forum = PromotionLabels::addForumFrame(this, 60);
+    const auto forum = PromotionLabels::addForumFrame(this, m_services, 60);
 
     m_readingView = new QPlainTextEdit(this);
     m_readingView->setObjectName(QStringLiteral("txtDisplay"));
@@ -48,13 +47,7 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     Twips::place(m_backButton, 5250, 3780, 1095, 375);
     connect(m_backButton, &QPushButton::clicked, this, &ResultWindow::backRequested);
 
-    const auto offer = PromotionLabels::addOfferFrame(this, 60, 4200, 165);
-
-    connect(forum.link, &LinkLabel::clicked, this, [this] { webpages::open(m_services, webpages::Page::Home); });
-    connect(offer.coBrandLink, &LinkLabel::clicked, this,
-            [this] { webpages::open(m_services, webpages::Page::CoBrand); });
-    connect(offer.fullBrandLink, &LinkLabel::clicked, this,
-            [this] { webpages::open(m_services, webpages::Page::FullBrand); });
+    const auto offer = PromotionLabels::addOfferFrame(this, m_services, 60, 4200, 165);
 
     setTabOrder(m_backButton, m_readingView);
     setTabOrder(m_readingView, forum.link);
