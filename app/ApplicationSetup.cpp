@@ -14,7 +14,7 @@ void configureApplication()
     QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::desktopId));
     // The process lives until shut-down ends it, not until its last window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // The style caches what it draws per palette, and every window loaded
+    // The style caches what it draws per palette, and every window created
     // anew brings new palettes: a small cache keeps a long session from
     // growing, at the cost of redrawing a few gradients.
     QPixmapCache::setCacheLimit(2048);

@@ -10,25 +10,12 @@
 
 #include <QGuiApplication>
 #include <QTimer>
-#include <QtGlobal>
-
-#include <exception>
 
 namespace {
 
-// A step of start-up or shut-down that fails is reported and passed over;
-// the rest runs.
-template<typename Step>
-void runStep(const char *name, Step &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &error) {
-        qWarning("kzlifepath: %s failed: %s", name, error.what());
-    } catch (...) {
-        qWarning("kzlifepath: %s failed", name);
-    }
-}
+// How long the window manager has to hand the farewell window the keyboard
+// before it is shown anew.
+constexpr int farewellRefocusDelayMs = 250;
 
 } // namespace
 
@@ -43,7 +30,7 @@ Program::~Program()
 {
     // Closed windows were only scheduled for deletion, and the event loop
     // that would have deleted them may have ended.
-    const QList<QPointer<QWidget>> windows = m_unloaded
+    const QList<QPointer<QWidget>> windows = m_closed
         + QList<QPointer<QWidget>>{m_result.data(), m_main.data(), m_farewell.data()};
     for (const QPointer<QWidget> &window : windows)
         delete window.data();
@@ -72,11 +59,11 @@ void Program::start()
         shutDown();
         return;
     }
-    runStep("seeding", [this] { m_services.seedRandom(); });
+    m_services.seedRandom();
     // The question, when due, comes before the main window is visible.
-    runStep("update reminder", [this] { m_updateReminder->run(); });
-    runStep("main window", [this] { showMainWindow(); });
-    runStep("offer", [this] { chooseOffer(); });
+    m_updateReminder->run();
+    showMainWindow();
+    chooseOffer();
 }
 
 void Program::showMainWindow()
@@ -84,7 +71,7 @@ void Program::showMainWindow()
     if (m_shuttingDown)
         return;
     if (!m_main) {
-        // Loading the main window runs the reminder again; it asks at most
+        // Creating the main window runs the reminder again; it asks at most
         // once a run.
         m_updateReminder->run();
         auto *window = new MainWindow(m_services);
@@ -105,7 +92,7 @@ void Program::chooseOffer()
 void Program::showReading(int number)
 {
     if (m_result)
-        unload(m_result);
+        closeWindow(m_result);
     auto *window = new ResultWindow(m_services, number);
     connect(window, &ResultWindow::backRequested, this, &Program::returnToMainWindow);
     connect(window, &ResultWindow::closing, this, [this, window] { windowClosing(window); });
@@ -119,15 +106,15 @@ void Program::showReading(int number)
 void Program::returnToMainWindow()
 {
     // The main window shows first, so a window of the program is always
-    // visible. The result window's unloading loads the farewell window as
+    // visible. Closing the result window creates the farewell window as
     // ever, but on the way back it stays hidden.
     showMainWindow();
     if (m_result)
-        unload(m_result);
-    loadFarewell();
+        closeWindow(m_result);
+    createFarewell();
 }
 
-void Program::loadFarewell()
+void Program::createFarewell()
 {
     if (m_farewell || m_shuttingDown)
         return;
@@ -143,7 +130,7 @@ void Program::showFarewell()
     // Once shut-down has begun, nothing is shown again.
     if (m_shuttingDown)
         return;
-    loadFarewell();
+    createFarewell();
     m_farewell->show();
     // Activated, so the keyboard reaches its Exit at once.
     m_farewell->raise();
@@ -152,7 +139,7 @@ void Program::showFarewell()
     // closed goes, hand the keyboard to a window of its own, and take no
     // further request for a window it counts as active. Shown anew, the
     // window is new to it and gets the keyboard.
-    QTimer::singleShot(250, m_farewell, [window = m_farewell.data()] {
+    QTimer::singleShot(farewellRefocusDelayMs, m_farewell, [window = m_farewell.data()] {
         if (!window->isVisible() || QGuiApplication::focusWindow())
             return;
         window->hide();
@@ -164,17 +151,17 @@ void Program::showFarewell()
 void Program::windowClosing(QWidget *window)
 {
     if (!forget(window))
-        return;  // unloaded by the program itself
+        return;  // closed by the program itself
     if (qobject_cast<FarewellWindow *>(window))
         shutDown();
     else
         showFarewell();
 }
 
-void Program::unload(QWidget *window)
+void Program::closeWindow(QWidget *window)
 {
     if (forget(window))
-        runStep("unloading a window", [window] { window->close(); });
+        window->close();
 }
 
 bool Program::forget(QWidget *window)
@@ -189,8 +176,8 @@ bool Program::forget(QWidget *window)
         m_farewell = nullptr;
     else
         return false;
-    m_unloaded.removeIf([](const QPointer<QWidget> &gone) { return gone.isNull(); });
-    m_unloaded.append(window);
+    m_closed.removeIf([](const QPointer<QWidget> &gone) { return gone.isNull(); });
+    m_closed.append(window);
     return true;
 }
 
@@ -202,7 +189,7 @@ void Program::shutDown()
     // The result window first, then the main window, then the farewell window.
     for (QWidget *window : {static_cast<QWidget *>(m_result.data()), static_cast<QWidget *>(m_main.data()),
                             static_cast<QWidget *>(m_farewell.data())})
-        unload(window);
+        closeWindow(window);
     m_ended = true;
     m_services.endProcess(0);
 }

@@ -13,10 +13,10 @@ class ResultWindow;
 class Services;
 class UpdateReminder;
 
-// Start-up, shut-down and which windows are loaded. The windows only say
-// what happened; this alone decides what shows, hides, unloads and ends. A
-// window is loaded from its first showing until it is closed (unloaded);
-// hiding keeps it loaded.
+// Start-up, shut-down and which windows exist. The windows only say what
+// happened; this alone decides what is created, shown, hidden, closed and
+// ended. A window exists from its creation until it is closed; hiding keeps
+// it.
 class Program final : public QObject
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
     // Runs once: instance lock, seeding, update reminder, main window, offer.
     void start();
-    // Unloads every loaded window, each once, and ends the process once.
+    // Closes every window, each once, and ends the process once.
     void shutDown();
     bool hasEnded() const { return m_ended; }
 
@@ -39,14 +39,14 @@ private:
     void chooseOffer();
     void showReading(int number);
     void returnToMainWindow();
-    void loadFarewell();
+    void createFarewell();
     void showFarewell();
     // A window closed by the user: the farewell window's closing ends the
     // program, any other's shows the farewell window.
     void windowClosing(QWidget *window);
     // Closes a window on the program's own account, without the way out.
-    void unload(QWidget *window);
-    // Answers whether the window was loaded; it no longer is.
+    void closeWindow(QWidget *window);
+    // Answers whether the window was one of the program's; it no longer is.
     bool forget(QWidget *window);
 
     Services &m_services;
@@ -54,7 +54,7 @@ private:
     QPointer<MainWindow> m_main;
     QPointer<ResultWindow> m_result;
     QPointer<FarewellWindow> m_farewell;
-    QList<QPointer<QWidget>> m_unloaded;  // closed, awaiting deletion
+    QList<QPointer<QWidget>> m_closed;  // awaiting deletion
     bool m_shuttingDown = false;
     bool m_ended = false;
 };

@@ -1,6 +1,7 @@
 #include "QtServices.h"
 
 #include "AppInfo.h"
+#include "Logging.h"
 #include "SettingsFile.h"
 #include "SingleInstance.h"
 #include "Translations.h"
@@ -17,7 +18,6 @@
 #include <QUrl>
 
 #include <chrono>
-#include <cstdio>
 
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
@@ -38,21 +38,16 @@ void QtServices::openUrl(const QUrl &url)
     const bool opened = QDesktopServices::openUrl(url);
     qInstallMessageHandler(previous);
     if (!opened)
-        std::fputs("kzlifepath: the web browser could not be started\n", stderr);
+        qCWarning(lcProgram, "the web browser could not be started");
 }
 
 MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon,
                                       MessageButtons buttons)
 {
     // The box's buttons are Qt's own texts.
-    translations::installQtTexts();
-    // A lone carriage return separates lines in the program's texts; Qt's
-    // labels only break on a line feed.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-
+    Translations::installQtTexts();
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
-                    AppInfo::applicationTitle(), shown, QMessageBox::NoButton, parent);
+                    AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -107,7 +102,7 @@ InstanceLock QtServices::lockSingleInstance()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         return InstanceLock::Unavailable;
-    return singleInstance::take(folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
+    return SingleInstance::take(folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
                                     + QStringLiteral(".lock"),
                                 m_lock);
 }
@@ -122,10 +117,10 @@ QString QtServices::settingsPath()
 
 std::optional<QString> QtServices::readSetting(const QString &key)
 {
-    return settingsFile::read(settingsPath(), key);
+    return SettingsFile::read(settingsPath(), key);
 }
 
 bool QtServices::writeSetting(const QString &key, const QString &value)
 {
-    return settingsFile::write(settingsPath(), key, value);
+    return SettingsFile::write(settingsPath(), key, value);
 }

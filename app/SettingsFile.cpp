@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace settingsFile {
+namespace SettingsFile {
 
 namespace {
 
@@ -143,4 +143,4 @@ bool write(const QString &path, const QString &key, const QString &value)
     return out.commit();
 }
 
-} // namespace settingsFile
+} // namespace SettingsFile

@@ -16,7 +16,7 @@ class QString;
 //   nothing: no stored value, never opened, never written through or replaced.
 // Writes go to a new file that replaces the old one in one step, and are
 // skipped when another process holds the file's lock for more than a second.
-namespace settingsFile {
+namespace SettingsFile {
 
 inline constexpr qint64 maximumSize = 64 * 1024;
 
@@ -33,4 +33,4 @@ State inspect(const QString &path);
 std::optional<QString> read(const QString &path, const QString &key);
 bool write(const QString &path, const QString &key, const QString &value);
 
-} // namespace settingsFile
+} // namespace SettingsFile

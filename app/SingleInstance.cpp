@@ -13,7 +13,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace singleInstance {
+namespace SingleInstance {
+
+namespace {
+
+// A lock found unreadable is read once more after this long: a copy starting
+// this very moment may not have written it yet.
+constexpr int unreadableLockRetryMs = 25;
+// Taking over a stale lock races other copies doing the same: this many
+// tries, this far apart.
+constexpr int takeAttempts = 10;
+constexpr int takeRetryMs = 20;
+
+} // namespace
 
 bool namesLiveCopy(const std::optional<Holder> &holder, const QString &hostName, const QString &appName,
                    const QString &ownProcessName, const ProcessName &processName)
@@ -66,8 +78,7 @@ bool heldByLiveCopy(const QLockFile &lock)
 {
     std::optional<Holder> found = holderOf(lock);
     if (!found) {
-        // A copy starting this very moment may not have written its lock yet.
-        QThread::msleep(25);
+        QThread::msleep(unreadableLockRetryMs);
         found = holderOf(lock);
     }
     // QLockFile names the program as it was started, by its file name.
@@ -86,7 +97,7 @@ InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held)
     auto lock = std::make_unique<QLockFile>(path);
     // A running copy's lock never goes stale with age, only by the rule above.
     lock->setStaleLockTime(0);
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    for (int attempt = 0; attempt < takeAttempts; ++attempt) {
         if (lock->tryLock(0)) {
             held = std::move(lock);
             return InstanceLock::Acquired;
@@ -98,9 +109,9 @@ InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held)
         // Empty, junk, or left by a process that is gone: take it over. A
         // lock that will not go is still being made, or cannot be removed.
         if (!lock->removeStaleLockFile())
-            QThread::msleep(20);
+            QThread::msleep(takeRetryMs);
     }
     return InstanceLock::Unavailable;
 }
 
-} // namespace singleInstance
+} // namespace SingleInstance

@@ -13,7 +13,7 @@ class QLockFile;
 // The lock that keeps a second copy from starting: a QLockFile in the user's
 // runtime folder. Only a lock that names a live copy of this program refuses
 // a start; anything else found in its place is stale and is removed.
-namespace singleInstance {
+namespace SingleInstance {
 
 // What a lock file says of the process that made it.
 struct Holder {
@@ -38,4 +38,4 @@ std::optional<QString> processName(qint64 pid);
 // Takes the lock at path; the lock stays held while `held` lives.
 InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held);
 
-} // namespace singleInstance
+} // namespace SingleInstance

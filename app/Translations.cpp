@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTranslator>
 
-namespace translations {
+namespace Translations {
 
 namespace {
 
@@ -71,4 +71,4 @@ QStringList available()
     return languages;
 }
 
-} // namespace translations
+} // namespace Translations

@@ -5,7 +5,7 @@
 // The program in the reader's language: its own texts from the translations
 // built into it, Qt's standard texts (message box buttons, edit menus) from
 // Qt's own. English, and any language without a translation, loads nothing.
-namespace translations {
+namespace Translations {
 
 // Installs the program's translation for the first of the languages, in
 // the order given (as QLocale::uiLanguages() lists the user's), that has
@@ -20,4 +20,4 @@ void installQtTexts();
 // The languages the program has been translated into.
 QStringList available();
 
-} // namespace translations
+} // namespace Translations

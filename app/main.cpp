@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(previousHandler);
 
     configureApplication();
-    translations::install(QLocale::system().uiLanguages());
+    Translations::install(QLocale::system().uiLanguages());
 
     Accessibility::install();
 
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     // a moment later, and the window appears sooner.
     QTimer::singleShot(0, &application, [] {
         QApplication::setWindowIcon(AppIcon::icon());
-        translations::installQtTexts();
+        Translations::installQtTexts();
     });
     return QApplication::exec();
 }

@@ -5,14 +5,24 @@
 
 namespace AppInfo {
 
+namespace {
+
+// The texts of this file, translated in the "AppInfo" context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(AppInfo)
+};
+
+} // namespace
+
 QString applicationTitle()
 {
-    return QCoreApplication::translate("AppInfo", "KZ Duda Zizi Zadura");
+    return Texts::tr("KZ Duda Zizi Zadura");
 }
 
 QString windowCaption()
 {
-    return QCoreApplication::translate("AppInfo", "KZ Life Path  Number v%1").arg(version());
+    return Texts::tr("KZ Life Path  Number v%1").arg(version());
 }
 
 QString version()

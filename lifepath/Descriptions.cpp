@@ -3,11 +3,21 @@
 #include <QCoreApplication>
 #include <QString>
 
-namespace lifepath {
+namespace LifePath {
+
+namespace {
+
+// The texts of this file, translated in the "LifePath" context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(LifePath)
+};
+
+} // namespace
 
 QString generalParagraph()
 {
-    return QCoreApplication::translate("lifepath", "This is one of the most important numbers. It is also known as the Life Direction "
+    return Texts::tr("This is one of the most important numbers. It is also known as the Life Direction "
               "Number, and it represents who you are at the moment of your birth. It outlines the "
               "good and the bad opportunities that will come your way, and the struggles you will "
               "face over a lifetime.");
@@ -17,7 +27,7 @@ QString numberParagraph(int number)
 {
     switch (number) {
     case 1:
-        return QCoreApplication::translate("lifepath", "Your main purpose should be attaining independency. You have strong individual "
+        return Texts::tr("Your main purpose should be attaining independency. You have strong individual "
                   "desires and a real need for attention, and you will only feel at ease once you "
                   "have learned to stand on your own feet. Leadership comes naturally to you: you "
                   "are inventive, determined and happiest when you can set the course that others "
@@ -27,7 +37,7 @@ QString numberParagraph(int number)
                   "effort, but every step you take on your own makes you stronger and brings you "
                   "closer to the person you are meant to be.");
     case 2:
-        return QCoreApplication::translate("lifepath", "Usually you are creative and follow certain protocols. You are honest and have a "
+        return Texts::tr("Usually you are creative and follow certain protocols. You are honest and have a "
                   "compromising nature, always ready to meet others halfway. Your sensitivity lets "
                   "you sense what people feel, and you value balance and fairness in everything you "
                   "do. You are able to see every viewpoint in a discussion, which makes you a natural "
@@ -35,7 +45,7 @@ QString numberParagraph(int number)
                   "genuine, and friends and family rely on your tact, your patience and your gentle "
                   "support in difficult times.");
     case 3:
-        return QCoreApplication::translate("lifepath", "You are entertainers, optimists and very creative. The lessons of this path are "
+        return Texts::tr("You are entertainers, optimists and very creative. The lessons of this path are "
                   "about expressing yourself and using your talents with purpose. You are gifted in "
                   "speech, and oratory and writing come easily to you, so people enjoy listening to "
                   "you and reading what you write. Many with this number also show real ability in "
@@ -44,7 +54,7 @@ QString numberParagraph(int number)
                   "around you, and it pays off handsomely when you stay focused and put your energy "
                   "into one goal at a time.");
     case 4:
-        return QCoreApplication::translate("lifepath", "The Life Path 4 produces the most reliable, practical, and down-to-earth of "
+        return Texts::tr("The Life Path 4 produces the most reliable, practical, and down-to-earth of "
                   "individuals; the keystone members of society. You are dedicated to social "
                   "activities and give your time willingly to the causes you believe in. Your will "
                   "power is strong, and you do best when you use it in balance. You like to see a "
@@ -53,7 +63,7 @@ QString numberParagraph(int number)
                   "a lucky opportunity comes along you are ready to take it and build something "
                   "lasting.");
     case 5:
-        return QCoreApplication::translate("lifepath", "Generally people with 5 are very multitalented, bold, and progressive. You are "
+        return Texts::tr("Generally people with 5 are very multitalented, bold, and progressive. You are "
                   "drawn to research and philosophy and enjoy exploring new ideas from every angle. "
                   "You prefer to live by your own ways rather than by the rules of others, and "
                   "routine quickly bores you, so variety and change keep you alive. You communicate "
@@ -62,7 +72,7 @@ QString numberParagraph(int number)
                   "new things. The risk on this path is a lack of direction: with so many interests, "
                   "you need to choose a goal and stick with it to make the most of your gifts.");
     case 6:
-        return QCoreApplication::translate("lifepath", "The Life Path 6 indicates that you have a strong sense of responsibility. You love "
+        return Texts::tr("The Life Path 6 indicates that you have a strong sense of responsibility. You love "
                   "to contribute to your community, and people often come to you for advice because "
                   "you listen carefully and speak kindly. Be careful not to overload yourself with "
                   "the problems of others, for you find it hard to say no. Compassion and generosity "
@@ -71,14 +81,14 @@ QString numberParagraph(int number)
                   "in balance so that it never harms your own family life and the people closest "
                   "to you.");
     case 7:
-        return QCoreApplication::translate("lifepath", "You tend to be calm and affectionate by nature. There is great depth to your "
+        return Texts::tr("You tend to be calm and affectionate by nature. There is great depth to your "
                   "thinking, and your intelligence draws you towards scientific research and the "
                   "search for truth. You are also deeply spiritual and spend much time exploring "
                   "your inner self. Your accuracy in judging situations and people is remarkable, "
                   "and others value your quiet insight. Time alone helps you recharge and find "
                   "answers.");
     case 8:
-        return QCoreApplication::translate("lifepath", "You are very materialistic and are focused on learning the ways to fulfill these "
+        return Texts::tr("You are very materialistic and are focused on learning the ways to fulfill these "
                   "needs. Power and success attract you, and you have the confidence and competitive "
                   "spirit to achieve them. You prefer practical affairs to idle dreams and know how "
                   "to turn ideas into results. Money, status and luxury matter to you, and you are "
@@ -86,20 +96,20 @@ QString numberParagraph(int number)
                   "that leaves a mark, so use your strength wisely and share your success with "
                   "others.");
     case 9:
-        return QCoreApplication::translate("lifepath", "People with number 9 are generous, loving and have an inborn drive to serve the "
+        return Texts::tr("People with number 9 are generous, loving and have an inborn drive to serve the "
                   "humankind. You are reliable and honourable, and you feel a deep sensitivity "
                   "towards the whole world. Your energy and sense of responsibility carry you far. "
                   "You have a real aptitude as a philosopher, a writer or a leader. Remember not to "
                   "overwork yourself in the service of others; you help best when you also care for "
                   "yourself.");
     case 11:
-        return QCoreApplication::translate("lifepath", "This is a master number and is associated with spiritual awareness. You seek "
+        return Texts::tr("This is a master number and is associated with spiritual awareness. You seek "
                   "knowledge and spirituality beyond the ordinary, and you carry yourself with "
                   "culture and good manners. You are an unusual person with much to offer the world. "
                   "Your vision reaches further than most, and with it comes a gift for leadership "
                   "that can inspire many people when you learn to trust it.");
     case 22:
-        return QCoreApplication::translate("lifepath", "The number 22 is the most powerful of all the Life Path numbers. It is also one of "
+        return Texts::tr("The number 22 is the most powerful of all the Life Path numbers. It is also one of "
                   "the hardest to live up to, for it asks a great deal of those who carry it. You "
                   "have many talents and the ability to use them together. You are the master "
                   "builder, able to turn big dreams into solid reality. Fame and recognition can "
@@ -113,14 +123,14 @@ QString numberParagraph(int number)
 
 QString headingLine(int number)
 {
-    return QCoreApplication::translate("lifepath", "Your Duda Zizi Zadura is: ") + QString::number(number);
+    return Texts::tr("Your Duda Zizi Zadura is: ") + QString::number(number);
 }
 
 std::array<QString, 4> resultPieces(int number)
 {
-    const QString paragraphEnd = QStringLiteral("\r\n\r\n");
+    const QString paragraphEnd = QStringLiteral("\n\n");
     return {headingLine(number) + paragraphEnd, generalParagraph() + paragraphEnd,
             numberParagraph(number) + paragraphEnd, paragraphEnd};
 }
 
-} // namespace lifepath
+} // namespace LifePath

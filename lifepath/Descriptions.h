@@ -4,7 +4,7 @@
 
 class QString;
 
-namespace lifepath {
+namespace LifePath {
 
 // The numbers a reading can produce, in the order of the description table.
 inline constexpr std::array<int, 11> possibleNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22};
@@ -19,7 +19,7 @@ QString numberParagraph(int number);
 QString headingLine(int number);
 
 // The four pieces of the result text in the order they are appended, each
-// ending in its CRLF CRLF; the last is the empty closing paragraph.
+// ending in a blank line; the last is the empty closing paragraph.
 std::array<QString, 4> resultPieces(int number);
 
-} // namespace lifepath
+} // namespace LifePath

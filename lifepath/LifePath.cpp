@@ -4,7 +4,7 @@
 #include <QtNumeric>
 
 
-namespace lifepath {
+namespace LifePath {
 
 std::optional<qint16> digitSum(const QString &text)
 {
@@ -67,4 +67,4 @@ std::optional<LifePathNumber> calculateLifePath(int day, int month, int year)
     return result;
 }
 
-} // namespace lifepath
+} // namespace LifePath

@@ -5,7 +5,7 @@
 
 class QString;
 
-namespace lifepath {
+namespace LifePath {
 
 // The three components and the total are kept so callers and tests can see
 // how a number came about, not only the number.
@@ -34,4 +34,4 @@ qint16 monthValue(int month);
 // nullopt for a date the lists could not offer.
 std::optional<LifePathNumber> calculateLifePath(int day, int month, int year);
 
-} // namespace lifepath
+} // namespace LifePath

@@ -3,7 +3,17 @@
 #include <QCoreApplication>
 #include <QDate>
 
-namespace lifepath {
+namespace LifePath {
+
+namespace {
+
+// The texts of this file, translated in the "LifePath" context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(LifePath)
+};
+
+} // namespace
 
 namespace {
 
@@ -15,7 +25,7 @@ constexpr int november = 11;
 
 ValidationResult refuse(const char *message, InputField focus)
 {
-    return {false, QCoreApplication::translate("lifepath", message), focus};
+    return {false, Texts::tr(message), focus};
 }
 
 } // namespace
@@ -23,27 +33,27 @@ ValidationResult refuse(const char *message, InputField focus)
 ValidationResult validateInput(const BirthInput &input)
 {
     if (input.firstName.isEmpty())
-        return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Your First Name"), InputField::FirstName);
+        return refuse(QT_TRANSLATE_NOOP("LifePath", "Please Enter Your First Name"), InputField::FirstName);
     if (input.lastName.isEmpty())
-        return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Your Last Name"), InputField::LastName);
+        return refuse(QT_TRANSLATE_NOOP("LifePath", "Please Enter Your Last Name"), InputField::LastName);
     if (input.day == 0)
-        return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Specify Your Birth Date"), InputField::Day);
+        return refuse(QT_TRANSLATE_NOOP("LifePath", "Please Specify Your Birth Date"), InputField::Day);
     if (input.month == 0)
-        return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Specify Your Birth Month"), InputField::Month);
+        return refuse(QT_TRANSLATE_NOOP("LifePath", "Please Specify Your Birth Month"), InputField::Month);
     if (input.year == 0)
-        return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Specify Your Birth Year"), InputField::Year);
+        return refuse(QT_TRANSLATE_NOOP("LifePath", "Please Specify Your Birth Year"), InputField::Year);
 
     if (input.month == february) {
         // Gregorian rule: 1900 and 2100 are not leap years, 2000 is.
         const int lastDay = QDate::isLeapYear(input.year) ? 29 : 28;
         if (input.day > lastDay)
-            return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Correct Date Or Month!"), InputField::None);
+            return refuse(QT_TRANSLATE_NOOP("LifePath", "Please Enter Correct Date Or Month!"), InputField::None);
     }
     const bool thirtyDayMonth = input.month == april || input.month == june || input.month == september
         || input.month == november;
     if (thirtyDayMonth && input.day == 31)
-        return refuse(QT_TRANSLATE_NOOP("lifepath", "Please Enter Correct Date Or Month !"), InputField::None);
+        return refuse(QT_TRANSLATE_NOOP("LifePath", "Please Enter Correct Date Or Month !"), InputField::None);
     return {};
 }
 
-} // namespace lifepath
+} // namespace LifePath

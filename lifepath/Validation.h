@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace lifepath {
+namespace LifePath {
 
 enum class InputField { None, FirstName, LastName, Day, Month, Year };
 
@@ -26,4 +26,4 @@ struct ValidationResult {
 // The checks in their fixed order; the first that fails decides the result.
 ValidationResult validateInput(const BirthInput &input);
 
-} // namespace lifepath
+} // namespace LifePath

@@ -23,3 +23,15 @@ add_custom_command(
     COMMENT "Rendering the icon to PNG"
     VERBATIM)
 add_custom_target(icons ALL DEPENDS ${pngs})
+
+# The window icon and the pictures in the windows, compiled into a resource
+# here, in the folder whose rules make the PNGs: Make knows a custom
+# command's outputs only in the folder that declares it.
+set(window_icons)
+foreach(size IN LISTS KZ_WINDOW_ICON_SIZES)
+    list(APPEND window_icons ${KZ_ICON_DIR}/${size}.png)
+endforeach()
+add_library(kzicons STATIC)
+qt_add_resources(kzicons window_icons PREFIX /icons BASE ${KZ_ICON_DIR} FILES ${window_icons})
+# The PNGs are made by the icons target alone, never by two rules at once.
+add_dependencies(kzicons icons)

@@ -59,7 +59,7 @@ private Q_SLOTS:
         m_program.reset();
         m_services.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        translations::install({});
+        Translations::install({});
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -91,7 +91,7 @@ protected:
     {
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(translations::install({language}), language == QLatin1String("en") ? QString() : language);
+        QCOMPARE(Translations::install({language}), language == QLatin1String("en") ? QString() : language);
         m_program = std::make_unique<Program>(*m_services);
         m_program->start();
         QVERIFY(mainWindow());
@@ -107,7 +107,7 @@ protected:
     {
         control<QComboBox>(mainWindow(), "cboDate")->setCurrentIndex(day - 1);
         control<QComboBox>(mainWindow(), "cboMonth")->setCurrentIndex(monthIndex);
-        control<QComboBox>(mainWindow(), "cboYear")->setCurrentIndex(year - 1900);
+        control<QComboBox>(mainWindow(), "cboYear")->setCurrentIndex(year - MainWindow::firstYear);
     }
 
     void click(QWidget *window, const char *name)
@@ -119,7 +119,7 @@ protected:
 
     void pressNext() { click(mainWindow(), "cmdNext"); }
 
-    // File, Exit: loads and shows the farewell window.
+    // File, Exit: creates and shows the farewell window.
     void fileExit() { control<QAction>(mainWindow(), "mnuExit")->trigger(); }
 
     std::unique_ptr<FakeServices> m_services;

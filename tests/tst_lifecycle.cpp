@@ -2,7 +2,7 @@
 #include "LinkLabel.h"
 #include "ProgramFixture.h"
 #include "ResultWindow.h"
-#include "webpages.h"
+#include "WebPages.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -282,11 +282,11 @@ void TestLifecycle::check1OpensTheHomePageOncePerClick()
     QTest::mouseClick(check, Qt::LeftButton);
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!check->isChecked());
-    const QUrl home = webpages::address(webpages::Page::Home);
+    const QUrl home = WebPages::address(WebPages::Page::Home);
     QCOMPARE(m_services->openedUrls, (QList<QUrl>{home, home}));
 
     QTest::mouseClick(window->findChild<LinkLabel *>(QStringLiteral("lblGoToHome")), Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(m_services->openedUrls.last(), webpages::address(webpages::Page::Catalogue));
+    QCOMPARE(m_services->openedUrls.last(), WebPages::address(WebPages::Page::Catalogue));
     QCOMPARE(m_services->openedUrls.last().toString(), QStringLiteral("http://www.kzsoftworks.example/zelvora"));
 }
 

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QTest>
 
-using namespace lifepath;
+using namespace LifePath;
 
 class TestLifePath : public QObject
 {
@@ -165,9 +165,9 @@ void TestLifePath::resultTextForTwentyNinthNovember1999()
     QVERIFY(reading.has_value());
     const auto pieces = resultPieces(reading->number);
     const QString text = pieces[0] + pieces[1] + pieces[2] + pieces[3];
-    const QString crlf = QStringLiteral("\r\n");
-    QCOMPARE(text, QStringLiteral("Your Duda Zizi Zadura is: 5") + crlf + crlf + generalParagraph()
-                       + crlf + crlf + numberParagraph(5) + crlf + crlf + crlf + crlf);
+    const QString blankLine = QStringLiteral("\n\n");
+    QCOMPARE(text, QStringLiteral("Your Duda Zizi Zadura is: 5") + blankLine + generalParagraph() + blankLine
+                       + numberParagraph(5) + blankLine + blankLine);
     QVERIFY(numberParagraph(10).isEmpty());
 }
 

@@ -102,7 +102,7 @@ QString prepare(const QString &kind, const QString &path)
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write("[A]\nB=2026-01-02\n");
-        file.write(QByteArray(settingsFile::maximumSize, '#'));
+        file.write(QByteArray(SettingsFile::maximumSize, '#'));
     } else if (kind == QLatin1String("FIFO")) {
         ::mkfifo(name.constData(), 0600);
     } else if (kind == QLatin1String("directory")) {
@@ -200,11 +200,11 @@ void TestQtServices::settingsThatCannotBeWrittenSaySo()
 void TestQtServices::onlyARegularFileIsReadOrWritten_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("state");  // settingsFile::State
+    QTest::addColumn<int>("state");  // SettingsFile::State
     QTest::addColumn<QString>("stored");  // null: nothing usable is stored
     QTest::addColumn<bool>("written");
 
-    using settingsFile::State;
+    using SettingsFile::State;
     QTest::newRow("nothing") << "absent" << int(State::Absent) << QString() << true;
     QTest::newRow("settings file") << "regular" << int(State::Usable) << "2026-01-02" << true;
     QTest::newRow("link to a settings file") << "link to a file" << int(State::Usable) << "2026-01-02" << true;
@@ -226,14 +226,14 @@ void TestQtServices::onlyARegularFileIsReadOrWritten()
 
     QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
     const QString before = prepare(kind, settingsPath());
-    QCOMPARE(int(settingsFile::inspect(settingsPath())), state);
+    QCOMPARE(int(SettingsFile::inspect(settingsPath())), state);
 
     QtServices services;
     QCOMPARE(services.readSetting(QStringLiteral("A/B")), stored.isNull() ? std::nullopt : std::optional(stored));
     QCOMPARE(services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")), written);
     if (written) {
         QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional(QStringLiteral("2026-12-12")));
-        QVERIFY(QFileInfo(settingsPath()).size() < settingsFile::maximumSize);
+        QVERIFY(QFileInfo(settingsPath()).size() < SettingsFile::maximumSize);
         // What else the file held is kept, and a link stays a link.
         if (kind == QLatin1String("regular"))
             QCOMPARE(services.readSetting(QStringLiteral("A/C")), std::optional(QStringLiteral("kept")));
@@ -309,15 +309,15 @@ void TestQtServices::onlyALiveCopyHoldsTheLock()
     QFETCH(QString, app);
     QFETCH(QString, running);
     QFETCH(bool, held);
-    std::optional<singleInstance::Holder> holder;
+    std::optional<SingleInstance::Holder> holder;
     if (readable)
-        holder = singleInstance::Holder{4242, host, app};
+        holder = SingleInstance::Holder{4242, host, app};
     const auto processName = [&running](qint64 pid) -> std::optional<QString> {
         if (pid != 4242 || running.isNull())
             return std::nullopt;
         return running;
     };
-    QCOMPARE(singleInstance::namesLiveCopy(holder, QStringLiteral("here"), QStringLiteral("kzlifepath"),
+    QCOMPARE(SingleInstance::namesLiveCopy(holder, QStringLiteral("here"), QStringLiteral("kzlifepath"),
                                            QStringLiteral("kzlifepath"), processName),
              held);
 }
@@ -381,9 +381,9 @@ void TestQtServices::messageBoxesCarryTheApplicationTitle()
         QTest::keyClick(box, Qt::Key(key));
     });
     QtServices services;
-    QCOMPARE(services.showMessage(nullptr, QStringLiteral("There maybe an update\rDo you?"), icon, buttons), answer);
+    QCOMPARE(services.showMessage(nullptr, QStringLiteral("There maybe an update\nDo you?"), icon, buttons), answer);
     QCOMPARE(title, QStringLiteral("KZ Duda Zizi Zadura"));
-    QCOMPARE(text, QStringLiteral("There maybe an update\nDo you?"));  // the lone CR breaks the line
+    QCOMPARE(text, QStringLiteral("There maybe an update\nDo you?"));
     QCOMPARE(iconShown, shownIcon);
 }
 

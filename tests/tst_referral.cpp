@@ -1,14 +1,14 @@
 #include "FakeServices.h"
-#include "referral.h"
-#include "webpages.h"
+#include "Referral.h"
+#include "WebPages.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 #include <QUrlQuery>
 
-using referral::Values;
+using Referral::Values;
 
-Q_DECLARE_METATYPE(referral::Values)
+Q_DECLARE_METATYPE(Referral::Values)
 
 class TestReferral : public QObject
 {
@@ -33,8 +33,8 @@ Values valid()
 
 Values hints()
 {
-    return {referral::nameHint(), referral::emailHint(), referral::messageStartingText(),
-            referral::friendNameHint(), referral::friendEmailHint()};
+    return {Referral::nameHint(), Referral::emailHint(), Referral::messageStartingText(),
+            Referral::friendNameHint(), Referral::friendEmailHint()};
 }
 
 // What a page reads from a query: "+" is a blank there, so none may be left raw.
@@ -74,17 +74,20 @@ void TestReferral::firstFailingCheck_data()
     dotFirst.email = QStringLiteral("ann.lee@example");
     QTest::newRow("dot before the at sign") << dotFirst << "";
     Values nameHint = valid();
-    nameHint.name = referral::nameHint();
+    nameHint.name = Referral::nameHint();
     QTest::newRow("name at its hint") << nameHint << "Please Enter Your Name";
     Values friendEmptied = valid();
-    friendEmptied.friendName = referral::friendNameHint();  // restored on leaving the box
+    friendEmptied.friendName = Referral::friendNameHint();  // restored on leaving the box
     QTest::newRow("friend's name emptied") << friendEmptied << "Please Enter Your Friend's Name";
     Values messageHint = valid();
-    messageHint.message = referral::messageHint();
+    messageHint.message = Referral::messageHint();
     QTest::newRow("message at its hint") << messageHint << "Please Enter Your Message";
     Values blankName = valid();
     blankName.name = QStringLiteral("   ");
     QTest::newRow("name of blanks") << blankName << "Please Enter Your Name";
+    Values sameButBlanks = valid();
+    sameButBlanks.friendEmail = QStringLiteral("  ann@example.org ");
+    QTest::newRow("same address but for blanks") << sameButBlanks << "Please Enter Distinct Email Addresses";
     QTest::newRow("untouched message goes") << valid() << "";
 }
 
@@ -92,14 +95,16 @@ void TestReferral::firstFailingCheck()
 {
     QFETCH(Values, values);
     QFETCH(QString, message);
-    // The submit button trims what it reads, as the window does.
-    for (QString *value : {&values.name, &values.email, &values.message,
-                           &values.friendName, &values.friendEmail})
-        *value = referral::trimBlanks(*value);
-    QString first = referral::checkAddresses(values);
-    if (first.isEmpty())
-        first = referral::checkFilledIn(values);
-    QCOMPARE(first, message);
+    FakeServices services;
+    QCOMPARE(Referral::submit(services, nullptr, values), message.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(services.openedUrls, QList<QUrl>{Referral::url(values)});
+    } else {
+        QCOMPARE(services.messageTexts(), QStringList{message});
+        QCOMPARE(services.messages.front().icon, MessageIcon::Stop);
+        QVERIFY(services.openedUrls.isEmpty());
+    }
 }
 
 void TestReferral::addressCarriesExactlyWhatWasTyped_data()
@@ -138,7 +143,7 @@ void TestReferral::addressCarriesExactlyWhatWasTyped_data()
 void TestReferral::addressCarriesExactlyWhatWasTyped()
 {
     QFETCH(Values, values);
-    const QUrl url = referral::url(values);
+    const QUrl url = Referral::url(values);
     QVERIFY(url.isValid());
 
     const QUrlQuery query(url);
@@ -164,7 +169,7 @@ void TestReferral::addressCarriesExactlyWhatWasTyped()
 void TestReferral::addressLayout()
 {
     Values values{"Ann Lee", "ann@example.org", "Hi", "Bob", "bob@example.org"};
-    QCOMPARE(QString::fromLatin1(referral::url(values).toEncoded()),
+    QCOMPARE(QString::fromLatin1(Referral::url(values).toEncoded()),
              QStringLiteral("http://www.kzsoftworks.example/kzsw-refer-a-friend.php?taf1=Ann%20Lee"
                             "&taf2=ann%40example.org&taf3=Hi&taf4=Bob&taf5=bob%40example.org"
                             "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"));
@@ -175,7 +180,7 @@ void TestReferral::tooLongForTheBrowserIsSaidNotSent_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("sent");
     // Each "é" takes six characters once encoded, each "a" one.
-    const qsizetype room = referral::maximumAddressLength - referral::url(valid()).toEncoded().size();
+    const qsizetype room = Referral::maximumAddressLength - Referral::url(valid()).toEncoded().size();
     QTest::newRow("just fits") << QString(room, QLatin1Char('a')) << true;
     QTest::newRow("one character over") << QString(room + 1, QLatin1Char('a')) << false;
     QTest::newRow("30,000 accented letters") << QString(30000, QChar(0xe9)) << false;
@@ -188,10 +193,10 @@ void TestReferral::tooLongForTheBrowserIsSaidNotSent()
     Values values = valid();
     values.message += message;
     FakeServices services;
-    QCOMPARE(referral::send(services, nullptr, values), sent);
+    QCOMPARE(Referral::submit(services, nullptr, values), sent);
     QCOMPARE(services.openedUrls.size(), sent ? 1 : 0);
     if (sent) {
-        QCOMPARE(services.openedUrls.front().toEncoded().size(), referral::maximumAddressLength);
+        QCOMPARE(services.openedUrls.front().toEncoded().size(), Referral::maximumAddressLength);
         QVERIFY(services.messages.isEmpty());
     } else {
         QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Please Shorten Your Referral Details")});

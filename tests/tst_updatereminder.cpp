@@ -2,7 +2,7 @@
 #include "MainWindow.h"
 #include "Program.h"
 #include "UpdateReminder.h"
-#include "webpages.h"
+#include "WebPages.h"
 
 #include <QApplication>
 #include <QTest>
@@ -88,14 +88,14 @@ void TestUpdateReminder::answerIsStoredAndYesOpensTheDownloadPage()
 
     QCOMPARE(services.messages.size(), 1);
     const FakeServices::Message &question = services.messages.front();
-    QCOMPARE(question.text, QStringLiteral("There maybe an update to this software available\r"
+    QCOMPARE(question.text, QStringLiteral("There maybe an update to this software available\n"
                                            "Do you want to check for an update?"));
     QCOMPARE(question.icon, MessageIcon::Information);
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));
     QCOMPARE(services.openedUrls.size(), downloadsOpened);
     if (downloadsOpened)
-        QCOMPARE(services.openedUrls.front(), webpages::address(webpages::Page::Download));
+        QCOMPARE(services.openedUrls.front(), WebPages::address(WebPages::Page::Download));
 
     // The same day again: nothing.
     UpdateReminder later(services);
@@ -132,7 +132,7 @@ void TestUpdateReminder::startUpAsksBeforeTheMainWindowShows()
         QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
         QCOMPARE(services.messages.size(), 1);  // the main window's own run asks nothing
         QVERIFY(visibleWhileAsked.isEmpty());
-        QCOMPARE(services.openedUrls, QList<QUrl>{webpages::address(webpages::Page::Download)});
+        QCOMPARE(services.openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Download)});
         QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

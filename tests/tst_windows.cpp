@@ -5,7 +5,7 @@
 #include "LinkLabel.h"
 #include "ProgramFixture.h"
 #include "ResultWindow.h"
-#include "webpages.h"
+#include "WebPages.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -148,9 +148,8 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     QVERIFY(!mainWindow()->isVisible());
     QCOMPARE(result->windowTitle(), QStringLiteral("DudaZizi Zadura"));
     auto *display = control<QPlainTextEdit>(result, "txtDisplay");
-    const auto pieces = lifepath::resultPieces(5);
-    QString expected = pieces[0] + pieces[1] + pieces[2] + pieces[3];
-    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const auto pieces = LifePath::resultPieces(5);
+    const QString expected = pieces[0] + pieces[1] + pieces[2] + pieces[3];
     QCOMPARE(display->toPlainText(), expected);
     QVERIFY(display->isReadOnly());
     QCOMPARE(display->textCursor().position(), 0);
@@ -246,7 +245,7 @@ void TestWindows::linksOpenTheirPagesOnce()
                               down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(link, &event);
         }
-        QCOMPARE(m_services->openedUrls, QList<QUrl>{webpages::address(webpages::Page::Home)});
+        QCOMPARE(m_services->openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Home)});
         return;
     }
     QFETCH(bool, inResultWindow);
@@ -427,7 +426,7 @@ void TestWindows::everyCaptionFitsItsControl_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << "en";
-    for (const QString &language : translations::available())
+    for (const QString &language : Translations::available())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -499,7 +498,7 @@ void TestWindows::everyLanguageReadsTheSameDates()
     // Every date the lists offer, by position, in every language: the same
     // number, or the same refusal with the focus in the same place.
     QStringList reference;
-    for (const QString &language : QStringList{QStringLiteral("en")} + translations::available()) {
+    for (const QString &language : QStringList{QStringLiteral("en")} + Translations::available()) {
         restartIn(language);
         MainWindow *window = mainWindow();
         fillNames();
@@ -552,8 +551,8 @@ void TestWindows::linkLabelsAreLinksReachableByKeyboard()
     QTest::keyClick(forum, Qt::Key_Space);
     QTest::keyClick(forum, Qt::Key_Tab);
     QTest::keyClick(window->focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_services->openedUrls, (QList<QUrl>{webpages::address(webpages::Page::Home),
-                                                  webpages::address(webpages::Page::CoBrand)}));
+    QCOMPARE(m_services->openedUrls, (QList<QUrl>{WebPages::address(WebPages::Page::Home),
+                                                  WebPages::address(WebPages::Page::CoBrand)}));
 
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(forum);
     QVERIFY(link);

@@ -66,14 +66,6 @@
         <translation>Télécharger Zelvora</translation>
     </message>
     <message>
-        <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
-        <translation>Si vous avez aimé ce logiciel, nos autres Zelvora vous intéresseront sûrement. Partis d’un seul logiciel, nous sommes devenus la plus grande source de Zelvora au monde. Astrologie, voyance, tarot, numérologie ou ésotérisme&#xa0;: nos programmes couvrent tous les domaines et offrent un large choix selon vos centres d’intérêt.</translation>
-    </message>
-    <message>
-        <source>All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
-        <translation>Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils sont aussi très instructifs. Essayez-les dès aujourd’hui et partagez votre expérience avec vos proches. </translation>
-    </message>
-    <message>
         <source>Click Here To Visit Zelvora</source>
         <translation>Cliquez pour visiter Zelvora</translation>
     </message>
@@ -96,6 +88,95 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>L’adresse e-mail ne peut pas contenir d’espace</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.
+All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family.</source>
+        <translation>Si vous avez aimé ce logiciel, nos autres Zelvora vous intéresseront sûrement. Partis d’un seul logiciel, nous sommes devenus la plus grande source de Zelvora au monde. Astrologie, voyance, tarot, numérologie ou ésotérisme : nos programmes couvrent tous les domaines et offrent un large choix selon vos centres d’intérêt.
+Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils sont aussi très instructifs. Essayez-les dès aujourd’hui et partagez votre expérience avec vos proches.</translation>
+    </message>
+</context>
+<context>
+    <name>LifePath</name>
+    <message>
+        <source>This is one of the most important numbers. It is also known as the Life Direction Number, and it represents who you are at the moment of your birth. It outlines the good and the bad opportunities that will come your way, and the struggles you will face over a lifetime.</source>
+        <translation>C’est l’un des nombres les plus importants. Également appelé nombre de direction de vie, il représente qui vous êtes au moment de votre naissance. Il décrit les bonnes et les mauvaises occasions qui se présenteront à vous, ainsi que les difficultés que vous affronterez tout au long de votre vie.</translation>
+    </message>
+    <message>
+        <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
+        <translation>Votre objectif principal devrait être de conquérir votre indépendance. Vous avez de fortes aspirations personnelles et un réel besoin d’attention, et vous ne vous sentirez à l’aise qu’une fois que vous aurez appris à voler de vos propres ailes. L’art de diriger vous vient naturellement&#xa0;: vous faites preuve d’inventivité et de détermination, et vous n’êtes jamais aussi épanoui que lorsque vous fixez le cap que les autres suivront. Vous avez de réelles aptitudes pour les affaires et donnez le meilleur de vous-même lorsque vous travaillez à votre compte ou dirigez votre propre équipe. La route n’est pas toujours facile, car se libérer de la dépendance envers les autres peut demander beaucoup de temps et d’efforts, mais chaque pas que vous faites par vos propres moyens vous rend plus fort et vous rapproche de la personne que votre destin vous appelle à devenir.</translation>
+    </message>
+    <message>
+        <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
+        <translation>D’ordinaire, vous faites preuve de créativité tout en respectant certaines règles. Honnête, vous avez le sens du compromis et savez toujours faire un pas vers les autres. Votre sensibilité vous permet de percevoir ce que ressentent les gens, et vous attachez de l’importance à l’équilibre et à l’équité dans tout ce que vous faites. Dans une discussion, vous savez voir tous les points de vue, ce qui fait de vous un médiateur né, capable de régler les différends avec calme et sagesse. Votre attention aux autres est sincère, et vos amis comme votre famille comptent sur votre tact, votre patience et votre soutien bienveillant dans les moments difficiles.</translation>
+    </message>
+    <message>
+        <source>You are entertainers, optimists and very creative. The lessons of this path are about expressing yourself and using your talents with purpose. You are gifted in speech, and oratory and writing come easily to you, so people enjoy listening to you and reading what you write. Many with this number also show real ability in an art form such as music, painting, acting or design. Your cheerful, happy-go-lucky nature makes you good company and lifts the spirits of everyone around you, and it pays off handsomely when you stay focused and put your energy into one goal at a time.</source>
+        <translation>Vous avez le goût du spectacle, un optimisme communicatif et une grande créativité. Les leçons de ce chemin portent sur l’expression de soi et sur l’usage réfléchi de vos talents. Vous avez le don de la parole&#xa0;; l’éloquence et l’écriture vous viennent facilement, si bien que l’on aime vous écouter et lire ce que vous écrivez. Beaucoup de personnes ayant ce nombre montrent aussi un réel talent pour une forme d’art comme la musique, la peinture, le théâtre ou le design. Votre nature joyeuse et insouciante fait de vous une compagnie agréable et met du baume au cœur de tout votre entourage&#xa0;; elle devient un atout précieux lorsque vous gardez le cap et consacrez votre énergie à un seul objectif à la fois.</translation>
+    </message>
+    <message>
+        <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
+        <translation>Le chemin de vie 4 caractérise les personnes les plus fiables, les plus pragmatiques et les plus ancrées dans le réel qui soient&#xa0;: les piliers de la société. Vous vous consacrez aux activités sociales et donnez volontiers de votre temps aux causes auxquelles vous croyez. Votre volonté est forte, et c’est en l’exerçant avec mesure que vous réussissez le mieux. Vous aimez mener un projet à bien à votre manière, de la première ébauche jusqu’au dernier détail, et vous prenez vos décisions avec calme. L’organisation et la planification sont vos points forts, et lorsqu’une occasion favorable se présente, vous savez la saisir pour bâtir quelque chose de durable.</translation>
+    </message>
+    <message>
+        <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
+        <translation>En général, les personnes ayant le 5 sont très polyvalentes, audacieuses et tournées vers l’avenir. La recherche et la philosophie vous attirent, et vous aimez explorer les idées nouvelles sous tous les angles. Vous préférez vivre à votre façon plutôt que selon les règles des autres&#xa0;; la routine vous ennuie vite, et ce sont la variété et le changement qui vous font vibrer. Vous communiquez facilement et avez le don de motiver les autres, que votre enthousiasme inspire. Votre goût de l’aventure vous pousse à voyager, à rencontrer de nouvelles personnes et à essayer de nouvelles choses. Le risque de ce chemin est le manque de direction&#xa0;: avec tant de centres d’intérêt, vous devez choisir un objectif et vous y tenir pour tirer le meilleur parti de vos dons.</translation>
+    </message>
+    <message>
+        <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
+        <translation>Le chemin de vie 6 indique que vous avez un grand sens des responsabilités. Vous aimez contribuer à la vie de votre communauté, et l’on vient souvent vous demander conseil, car vous écoutez attentivement et parlez avec bienveillance. Veillez à ne pas vous surcharger des problèmes des autres, car vous avez du mal à dire non. La compassion et la générosité sont au cœur de votre nature. Dès votre plus jeune âge, vous avez compris les autres et leurs besoins. Votre dévouement au service d’autrui est admirable, mais sachez garder la mesure pour qu’il ne nuise jamais à votre vie de famille ni à vos proches.</translation>
+    </message>
+    <message>
+        <source>You tend to be calm and affectionate by nature. There is great depth to your thinking, and your intelligence draws you towards scientific research and the search for truth. You are also deeply spiritual and spend much time exploring your inner self. Your accuracy in judging situations and people is remarkable, and others value your quiet insight. Time alone helps you recharge and find answers.</source>
+        <translation>Vous êtes plutôt d’un naturel calme et affectueux. Votre pensée est d’une grande profondeur, et votre intelligence vous porte vers la recherche scientifique et la quête de la vérité. Vous avez aussi une profonde spiritualité et consacrez beaucoup de temps à explorer votre monde intérieur. Vous jugez les situations et les personnes avec une justesse remarquable, et les autres apprécient votre perspicacité discrète. Les moments de solitude vous aident à recharger vos batteries et à trouver des réponses.</translation>
+    </message>
+    <message>
+        <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Power and success attract you, and you have the confidence and competitive spirit to achieve them. You prefer practical affairs to idle dreams and know how to turn ideas into results. Money, status and luxury matter to you, and you are willing to work hard to earn them. Yet your true goal is a significant life, one that leaves a mark, so use your strength wisely and share your success with others.</source>
+        <translation>Vous avez un fort penchant matérialiste et vous cherchez avant tout les moyens de le satisfaire. Le pouvoir et la réussite vous attirent, et vous avez l’assurance et l’esprit de compétition nécessaires pour les atteindre. Vous préférez les affaires concrètes aux vaines rêveries et savez transformer les idées en résultats. L’argent, le statut social et le luxe comptent pour vous, et vous n’hésitez pas à travailler dur pour les obtenir. Pourtant, votre véritable but est une vie qui compte, une vie qui laisse une empreinte&#xa0;; utilisez donc votre force avec sagesse et partagez votre réussite avec les autres.</translation>
+    </message>
+    <message>
+        <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
+        <translation>Les personnes ayant le nombre 9 sont généreuses, aimantes et animées d’un désir inné de servir l’humanité. Vous êtes fiable et honorable, et vous éprouvez une profonde sensibilité envers le monde entier. Votre énergie et votre sens des responsabilités vous mènent loin. Vous avez réellement l’étoffe d’un philosophe, d’un écrivain ou d’un meneur. Veillez à ne pas vous épuiser au service d’autrui&#xa0;: vous aidez d’autant mieux que vous prenez aussi soin de vous.</translation>
+    </message>
+    <message>
+        <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
+        <translation>C’est un nombre maître, associé à l’éveil spirituel. Vous recherchez une connaissance et une spiritualité qui dépassent l’ordinaire, et vous faites preuve de culture et de savoir-vivre. Vous êtes une personne hors du commun, qui a beaucoup à offrir au monde. Votre vision porte plus loin que celle de la plupart des gens, et elle s’accompagne d’un don pour guider les autres, capable d’inspirer de nombreuses personnes dès que vous apprenez à vous y fier.</translation>
+    </message>
+    <message>
+        <source>The number 22 is the most powerful of all the Life Path numbers. It is also one of the hardest to live up to, for it asks a great deal of those who carry it. You have many talents and the ability to use them together. You are the master builder, able to turn big dreams into solid reality. Fame and recognition can come to you, but only through hard work and steady effort. When you apply yourself with patience, you can achieve more in a short time than most people manage in a whole lifetime.</source>
+        <translation>Le 22 est le plus puissant de tous les nombres du chemin de vie. C’est aussi l’un des plus difficiles à assumer, car il exige beaucoup de ceux qui le portent. Vous avez de nombreux talents et la capacité de les combiner. Vous êtes le maître bâtisseur, capable de transformer de grands rêves en une réalité solide. La célébrité et la reconnaissance peuvent venir à vous, mais seulement au prix d’un travail acharné et d’efforts soutenus. Lorsque vous vous investissez avec patience, vous pouvez accomplir en peu de temps plus que la plupart des gens en toute une vie.</translation>
+    </message>
+    <message>
+        <source>Your Duda Zizi Zadura is: </source>
+        <translation>Votre Duda Zizi Zadura est&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Please Enter Your First Name</source>
+        <translation>Veuillez saisir votre prénom</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Last Name</source>
+        <translation>Veuillez saisir votre nom de famille</translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Date</source>
+        <translation>Veuillez indiquer votre jour de naissance</translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Month</source>
+        <translation>Veuillez indiquer votre mois de naissance</translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Year</source>
+        <translation>Veuillez indiquer votre année de naissance</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -244,116 +325,7 @@
     </message>
 </context>
 <context>
-    <name>ResultWindow</name>
-    <message>
-        <source>DudaZizi Zadura</source>
-        <translation>DudaZizi Zadura</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Retour</translation>
-    </message>
-    <message>
-        <source>Your reading</source>
-        <translation>Votre interprétation</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous rechercher une mise à jour&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>lifepath</name>
-    <message>
-        <source>This is one of the most important numbers. It is also known as the Life Direction Number, and it represents who you are at the moment of your birth. It outlines the good and the bad opportunities that will come your way, and the struggles you will face over a lifetime.</source>
-        <translation>C’est l’un des nombres les plus importants. Également appelé nombre de direction de vie, il représente qui vous êtes au moment de votre naissance. Il décrit les bonnes et les mauvaises occasions qui se présenteront à vous, ainsi que les difficultés que vous affronterez tout au long de votre vie.</translation>
-    </message>
-    <message>
-        <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>Votre objectif principal devrait être de conquérir votre indépendance. Vous avez de fortes aspirations personnelles et un réel besoin d’attention, et vous ne vous sentirez à l’aise qu’une fois que vous aurez appris à voler de vos propres ailes. L’art de diriger vous vient naturellement&#xa0;: vous faites preuve d’inventivité et de détermination, et vous n’êtes jamais aussi épanoui que lorsque vous fixez le cap que les autres suivront. Vous avez de réelles aptitudes pour les affaires et donnez le meilleur de vous-même lorsque vous travaillez à votre compte ou dirigez votre propre équipe. La route n’est pas toujours facile, car se libérer de la dépendance envers les autres peut demander beaucoup de temps et d’efforts, mais chaque pas que vous faites par vos propres moyens vous rend plus fort et vous rapproche de la personne que votre destin vous appelle à devenir.</translation>
-    </message>
-    <message>
-        <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
-        <translation>D’ordinaire, vous faites preuve de créativité tout en respectant certaines règles. Honnête, vous avez le sens du compromis et savez toujours faire un pas vers les autres. Votre sensibilité vous permet de percevoir ce que ressentent les gens, et vous attachez de l’importance à l’équilibre et à l’équité dans tout ce que vous faites. Dans une discussion, vous savez voir tous les points de vue, ce qui fait de vous un médiateur né, capable de régler les différends avec calme et sagesse. Votre attention aux autres est sincère, et vos amis comme votre famille comptent sur votre tact, votre patience et votre soutien bienveillant dans les moments difficiles.</translation>
-    </message>
-    <message>
-        <source>You are entertainers, optimists and very creative. The lessons of this path are about expressing yourself and using your talents with purpose. You are gifted in speech, and oratory and writing come easily to you, so people enjoy listening to you and reading what you write. Many with this number also show real ability in an art form such as music, painting, acting or design. Your cheerful, happy-go-lucky nature makes you good company and lifts the spirits of everyone around you, and it pays off handsomely when you stay focused and put your energy into one goal at a time.</source>
-        <translation>Vous avez le goût du spectacle, un optimisme communicatif et une grande créativité. Les leçons de ce chemin portent sur l’expression de soi et sur l’usage réfléchi de vos talents. Vous avez le don de la parole&#xa0;; l’éloquence et l’écriture vous viennent facilement, si bien que l’on aime vous écouter et lire ce que vous écrivez. Beaucoup de personnes ayant ce nombre montrent aussi un réel talent pour une forme d’art comme la musique, la peinture, le théâtre ou le design. Votre nature joyeuse et insouciante fait de vous une compagnie agréable et met du baume au cœur de tout votre entourage&#xa0;; elle devient un atout précieux lorsque vous gardez le cap et consacrez votre énergie à un seul objectif à la fois.</translation>
-    </message>
-    <message>
-        <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
-        <translation>Le chemin de vie 4 caractérise les personnes les plus fiables, les plus pragmatiques et les plus ancrées dans le réel qui soient&#xa0;: les piliers de la société. Vous vous consacrez aux activités sociales et donnez volontiers de votre temps aux causes auxquelles vous croyez. Votre volonté est forte, et c’est en l’exerçant avec mesure que vous réussissez le mieux. Vous aimez mener un projet à bien à votre manière, de la première ébauche jusqu’au dernier détail, et vous prenez vos décisions avec calme. L’organisation et la planification sont vos points forts, et lorsqu’une occasion favorable se présente, vous savez la saisir pour bâtir quelque chose de durable.</translation>
-    </message>
-    <message>
-        <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
-        <translation>En général, les personnes ayant le 5 sont très polyvalentes, audacieuses et tournées vers l’avenir. La recherche et la philosophie vous attirent, et vous aimez explorer les idées nouvelles sous tous les angles. Vous préférez vivre à votre façon plutôt que selon les règles des autres&#xa0;; la routine vous ennuie vite, et ce sont la variété et le changement qui vous font vibrer. Vous communiquez facilement et avez le don de motiver les autres, que votre enthousiasme inspire. Votre goût de l’aventure vous pousse à voyager, à rencontrer de nouvelles personnes et à essayer de nouvelles choses. Le risque de ce chemin est le manque de direction&#xa0;: avec tant de centres d’intérêt, vous devez choisir un objectif et vous y tenir pour tirer le meilleur parti de vos dons.</translation>
-    </message>
-    <message>
-        <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
-        <translation>Le chemin de vie 6 indique que vous avez un grand sens des responsabilités. Vous aimez contribuer à la vie de votre communauté, et l’on vient souvent vous demander conseil, car vous écoutez attentivement et parlez avec bienveillance. Veillez à ne pas vous surcharger des problèmes des autres, car vous avez du mal à dire non. La compassion et la générosité sont au cœur de votre nature. Dès votre plus jeune âge, vous avez compris les autres et leurs besoins. Votre dévouement au service d’autrui est admirable, mais sachez garder la mesure pour qu’il ne nuise jamais à votre vie de famille ni à vos proches.</translation>
-    </message>
-    <message>
-        <source>You tend to be calm and affectionate by nature. There is great depth to your thinking, and your intelligence draws you towards scientific research and the search for truth. You are also deeply spiritual and spend much time exploring your inner self. Your accuracy in judging situations and people is remarkable, and others value your quiet insight. Time alone helps you recharge and find answers.</source>
-        <translation>Vous êtes plutôt d’un naturel calme et affectueux. Votre pensée est d’une grande profondeur, et votre intelligence vous porte vers la recherche scientifique et la quête de la vérité. Vous avez aussi une profonde spiritualité et consacrez beaucoup de temps à explorer votre monde intérieur. Vous jugez les situations et les personnes avec une justesse remarquable, et les autres apprécient votre perspicacité discrète. Les moments de solitude vous aident à recharger vos batteries et à trouver des réponses.</translation>
-    </message>
-    <message>
-        <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Power and success attract you, and you have the confidence and competitive spirit to achieve them. You prefer practical affairs to idle dreams and know how to turn ideas into results. Money, status and luxury matter to you, and you are willing to work hard to earn them. Yet your true goal is a significant life, one that leaves a mark, so use your strength wisely and share your success with others.</source>
-        <translation>Vous avez un fort penchant matérialiste et vous cherchez avant tout les moyens de le satisfaire. Le pouvoir et la réussite vous attirent, et vous avez l’assurance et l’esprit de compétition nécessaires pour les atteindre. Vous préférez les affaires concrètes aux vaines rêveries et savez transformer les idées en résultats. L’argent, le statut social et le luxe comptent pour vous, et vous n’hésitez pas à travailler dur pour les obtenir. Pourtant, votre véritable but est une vie qui compte, une vie qui laisse une empreinte&#xa0;; utilisez donc votre force avec sagesse et partagez votre réussite avec les autres.</translation>
-    </message>
-    <message>
-        <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
-        <translation>Les personnes ayant le nombre 9 sont généreuses, aimantes et animées d’un désir inné de servir l’humanité. Vous êtes fiable et honorable, et vous éprouvez une profonde sensibilité envers le monde entier. Votre énergie et votre sens des responsabilités vous mènent loin. Vous avez réellement l’étoffe d’un philosophe, d’un écrivain ou d’un meneur. Veillez à ne pas vous épuiser au service d’autrui&#xa0;: vous aidez d’autant mieux que vous prenez aussi soin de vous.</translation>
-    </message>
-    <message>
-        <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
-        <translation>C’est un nombre maître, associé à l’éveil spirituel. Vous recherchez une connaissance et une spiritualité qui dépassent l’ordinaire, et vous faites preuve de culture et de savoir-vivre. Vous êtes une personne hors du commun, qui a beaucoup à offrir au monde. Votre vision porte plus loin que celle de la plupart des gens, et elle s’accompagne d’un don pour guider les autres, capable d’inspirer de nombreuses personnes dès que vous apprenez à vous y fier.</translation>
-    </message>
-    <message>
-        <source>The number 22 is the most powerful of all the Life Path numbers. It is also one of the hardest to live up to, for it asks a great deal of those who carry it. You have many talents and the ability to use them together. You are the master builder, able to turn big dreams into solid reality. Fame and recognition can come to you, but only through hard work and steady effort. When you apply yourself with patience, you can achieve more in a short time than most people manage in a whole lifetime.</source>
-        <translation>Le 22 est le plus puissant de tous les nombres du chemin de vie. C’est aussi l’un des plus difficiles à assumer, car il exige beaucoup de ceux qui le portent. Vous avez de nombreux talents et la capacité de les combiner. Vous êtes le maître bâtisseur, capable de transformer de grands rêves en une réalité solide. La célébrité et la reconnaissance peuvent venir à vous, mais seulement au prix d’un travail acharné et d’efforts soutenus. Lorsque vous vous investissez avec patience, vous pouvez accomplir en peu de temps plus que la plupart des gens en toute une vie.</translation>
-    </message>
-    <message>
-        <source>Your Duda Zizi Zadura is: </source>
-        <translation>Votre Duda Zizi Zadura est&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Please Enter Your First Name</source>
-        <translation>Veuillez saisir votre prénom</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Last Name</source>
-        <translation>Veuillez saisir votre nom de famille</translation>
-    </message>
-    <message>
-        <source>Please Specify Your Birth Date</source>
-        <translation>Veuillez indiquer votre jour de naissance</translation>
-    </message>
-    <message>
-        <source>Please Specify Your Birth Month</source>
-        <translation>Veuillez indiquer votre mois de naissance</translation>
-    </message>
-    <message>
-        <source>Please Specify Your Birth Year</source>
-        <translation>Veuillez indiquer votre année de naissance</translation>
-    </message>
-    <message>
-        <source>Please Enter Correct Date Or Month!</source>
-        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Please Enter Correct Date Or Month !</source>
-        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
-    </message>
-</context>
-<context>
-    <name>referral</name>
+    <name>Referral</name>
     <message>
         <source>Your Name</source>
         <translation>Votre nom</translation>
@@ -405,6 +377,34 @@
     <message>
         <source>Please Shorten Your Referral Details</source>
         <translation>Veuillez raccourcir les informations de recommandation</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>DudaZizi Zadura</source>
+        <translation>DudaZizi Zadura</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>Your reading</source>
+        <translation>Votre interprétation</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available
+Do you want to check for an update?</source>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible.
+Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
 #include "PromotionLabels.h"
 #include "Services.h"
 #include "Twips.h"
-#include "webpages.h"
+#include "WebPages.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -32,7 +32,7 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text)
 {
     auto *link = new LinkLabel(text, parent);
     link->setObjectName(QLatin1String(name));
-    link->setFont(Look::verdana(8.25, false, true));
+    link->setFont(Look::verdana(Look::PointSize::body, Look::FontStyle::Underline));
     link->setWordWrap(false);
     return link;
 }
@@ -52,33 +52,33 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAccessibleName(tr("Program icon"));
-    picture->setPixmap(AppIcon::icon().pixmap(QSize(32, 32), devicePixelRatio()));
-    picture->setGeometry(Twips::toPixels(240), Twips::toPixels(120), 32, 32);
+    picture->setPixmap(AppIcon::icon().pixmap(QSize(Look::pictureSize, Look::pictureSize), devicePixelRatio()));
+    picture->setGeometry(Twips::toPixels(240), Twips::toPixels(120), Look::pictureSize, Look::pictureSize);
 
-    Twips::place(addLabel(this, "Label2", AppInfo::windowCaption(), Look::verdana(9.75, true)),
+    Twips::place(addLabel(this, "Label2", AppInfo::windowCaption(), Look::verdana(Look::PointSize::heading, Look::FontStyle::Bold)),
                  840, 120, 4575, 255);
     Twips::place(addLabel(this, "Label1",
                           tr("KZ Duda Zizi Zadura Software helps you to calculate your life path "
                              "number which refers to your native in-born qualities that would "
                              "accompany you throughout your life. This software will help you to "
                              "get an insight into the nature of your journey of life."),
-                          Look::verdana(8.25)),
+                          Look::verdana(Look::PointSize::body)),
                  840, 600, 5775, 1065);
 
     auto *homePageLink = addLink(this, "lblHomePage", tr("Click here to visit Runeforum"));
     Twips::place(homePageLink, 2640, 1800, 4050, 195);
-    PromotionLabels::openOnClick(homePageLink, services, webpages::Page::Home);
+    PromotionLabels::openOnClick(homePageLink, services, WebPages::Page::Home);
 
     Twips::place(addLabel(this, "Label3",
                           tr("Home Business Opportunity. Start your own Internet business and make "
                              "money online. Get this software fully branded for your website."),
-                          Look::verdana(8.25, true)),
+                          Look::verdana(Look::PointSize::body, Look::FontStyle::Bold)),
                  840, 2130, 5685, 675);
 
     auto *fullBrandLink = addLink(this, "lblCoBrand", tr(" Click here for more details."));
     Twips::place(fullBrandLink, 4320, 2880, 2415, 195);
     // The "more details" of the full-branding text beside it.
-    PromotionLabels::openOnClick(fullBrandLink, services, webpages::Page::FullBrand);
+    PromotionLabels::openOnClick(fullBrandLink, services, WebPages::Page::FullBrand);
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
@@ -88,7 +88,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
 
     auto *okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
-    okButton->setFont(Look::msSansSerif(8.25));
+    okButton->setFont(Look::msSansSerif(Look::PointSize::body));
     okButton->setDefault(true);
     Twips::place(okButton, 5400, 3360, 1260, 345);
     // Enter presses the default button; Esc and the close box reject, which closes too.

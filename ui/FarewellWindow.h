@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class HintFilter;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,16 +31,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildHeader();
+    // The forum button and Exit; answers Exit.
+    QPushButton *buildButtons();
+    // Answers the frame's button, which comes second in the tab order.
+    QPushButton *buildReferralFrame();
+    QWidget *buildCatalogueFrame();
+    QLineEdit *addReferralBox(QWidget *frame, const char *name, const QString &hint, int left, int top);
+
     void submitReferral();
     void visitForum();
     // The message box keeps its line breaks as CR LF, as it was designed.
     QString messageText() const;
-    // A hint rule answers what a box holds once it gains or loses the focus.
-    using HintRule = QString (*)(const QString &text, const QString &hint);
-    void applyHintRule(QObject *box, HintRule rule);
-    bool refusesSpace(QObject *box) const;
 
     Services &m_services;
+    HintFilter *m_hints = nullptr;
     QPushButton *m_visitForumButton = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     QLineEdit *m_emailEdit = nullptr;

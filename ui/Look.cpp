@@ -17,6 +17,26 @@ QColor readingBlue()
     return QColor(124, 165, 231);
 }
 
+QColor navy()
+{
+    return QColor(0, 0, 128);
+}
+
+QColor offerBlue()
+{
+    return QColor(0, 0, 255);
+}
+
+QColor forumButtonBlue()
+{
+    return QColor(0, 0, 192);
+}
+
+QColor catalogueYellow()
+{
+    return QColor(255, 255, 0);
+}
+
 namespace {
 
 // The designed family where installed, else the chosen stand-in. Deciding once
@@ -31,14 +51,14 @@ QString familyOrStandIn(const char *designed, const char *standIn)
 
 } // namespace
 
-QFont verdana(double pointSize, bool bold, bool underline)
+QFont verdana(double pointSize, FontStyles styles)
 {
     static const QString family = familyOrStandIn("Verdana", "DejaVu Sans");
     QFont font(family);
     font.setPointSizeF(pointSize);
-    font.setBold(bold);
+    font.setBold(styles.testFlag(FontStyle::Bold));
     font.setItalic(false);
-    font.setUnderline(underline);
+    font.setUnderline(styles.testFlag(FontStyle::Underline));
     return font;
 }
 
@@ -67,6 +87,12 @@ void setBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setTabChain(const QWidgetList &chain)
+{
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void growToFit(QLabel *label)

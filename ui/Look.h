@@ -1,19 +1,41 @@
 #pragma once
 
+#include <QFlags>
 #include <QPalette>
+#include <QWidgetList>
 
 class QColor;
 class QFont;
 class QLabel;
 class QWidget;
 
-// Colours and fonts shared by the windows.
+// Colours, fonts and sizes shared by the windows, as they were designed.
 namespace Look {
 
-QColor readingBlue();  // RGB 124, 165, 231
+// The designed colours.
+QColor readingBlue();      // RGB 124, 165, 231: the main and result windows
+QColor navy();             // the farewell window's frames
+QColor offerBlue();        // the text of the offer links
+QColor forumButtonBlue();  // the caption of the farewell window's forum button
+QColor catalogueYellow();  // the farewell window's catalogue link
+
+// The designed point sizes.
+namespace PointSize {
+inline constexpr double body = 8.25;  // every window's text, buttons and boxes
+inline constexpr double promotion = 9;
+inline constexpr double heading = 9.75;
+inline constexpr double forumButton = 14.25;
+inline constexpr double farewellCaption = 18;
+} // namespace PointSize
+
+// The program's icon as a picture in a window, in device-independent pixels.
+inline constexpr int pictureSize = 32;
+
+enum class FontStyle { Plain = 0x0, Bold = 0x1, Underline = 0x2 };
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
 
 // Verdana where installed, else DejaVu Sans, which has close metrics.
-QFont verdana(double pointSize, bool bold = false, bool underline = false);
+QFont verdana(double pointSize, FontStyles styles = FontStyle::Plain);
 // MS Sans Serif where installed, else Liberation Sans.
 QFont msSansSerif(double pointSize);
 
@@ -33,5 +55,9 @@ void growToFit(QLabel *label);
 void centreOnScreen(QWidget *window);
 // Opaque background of the given colour.
 void setBackground(QWidget *widget, const QColor &colour);
+// Tab moves through the widgets in the order given.
+void setTabChain(const QWidgetList &chain);
 
 } // namespace Look
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Look::FontStyles)

@@ -11,7 +11,7 @@
 #include "Services.h"
 #include "Twips.h"
 #include "Validation.h"
-#include "webpages.h"
+#include "WebPages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int firstYear = 1900;
-constexpr int lastYear = 2050;
-
 QChar capitalised(QChar key)
 {
     return key >= QLatin1Char('a') && key <= QLatin1Char('z') ? QChar(key.unicode() - 32) : key;
@@ -38,7 +35,7 @@ QLabel *addNameLabel(QWidget *frame, const char *name, const QString &caption, i
 {
     auto *label = new QLabel(caption, frame);
     label->setObjectName(QLatin1String(name));
-    label->setFont(Look::msSansSerif(8.25));
+    label->setFont(Look::msSansSerif(Look::PointSize::body));
     Twips::place(label, left, 240, width, 195);
     return label;
 }
@@ -47,6 +44,7 @@ QLineEdit *addNameBox(QWidget *frame, const char *name, int left, int width)
 {
     auto *box = new QLineEdit(frame);
     box->setObjectName(QLatin1String(name));
+    box->setFont(Look::verdana(Look::PointSize::body));
     Twips::place(box, left, 450, width, 345);
     return box;
 }
@@ -55,6 +53,7 @@ QComboBox *addList(QWidget *frame, const char *name, int left, int width)
 {
     auto *list = new FlatComboBox(frame);
     list->setObjectName(QLatin1String(name));
+    list->setFont(Look::verdana(Look::PointSize::body));
     list->setEditable(false);
     // A closed list draws its text in the button-text colour.
     Look::setTextColour(list, Qt::white, QPalette::ButtonText);
@@ -66,10 +65,10 @@ FrameBox *addFrame(QWidget *parent, const char *name, const QString &caption)
 {
     auto *frame = new FrameBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
-    if (!caption.isEmpty()) {
-        // Only the caption is bold; the controls inside keep the window font.
-        frame->setFont(Look::verdana(8.25, true));
-    }
+    // The caption is bold. A font propagates to the children, so each
+    // control inside sets its own.
+    if (!caption.isEmpty())
+        frame->setFont(Look::verdana(Look::PointSize::body, Look::FontStyle::Bold));
     return frame;
 }
 
@@ -95,47 +94,61 @@ void MainWindow::buildControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     Look::paintReadingWindow(client);
-    // The controls' font; the menu bar keeps the desktop's.
-    client->setFont(Look::verdana(8.25));
+    // The controls' font; the menu bar, outside the client area, keeps the
+    // desktop's.
+    client->setFont(Look::verdana(Look::PointSize::body));
     client->setFixedSize(Twips::toPixels(6405), Twips::toPixels(3465));
     setCentralWidget(client);
 
     m_forumLink = PromotionLabels::addForumFrame(client, m_services, 80).link;
-
-    FrameBox *nameFrame = addFrame(client, "fraName", tr("Please Fill In The Below Details:"));
-    Twips::place(nameFrame, 80, 720, 6255, 1605);
-    // The fallback font needs a few more pixels than the design gave "First
-    // Name" and "Last Name"; the labels are transparent, so they are simply
-    // as wide as "Middle Name".
-    addNameLabel(nameFrame, "Label1", tr("First Name"), 120, 1095);
-    addNameLabel(nameFrame, "Label4", tr("Middle Name"), 2160, 1095);
-    addNameLabel(nameFrame, "Label5", tr("Last Name"), 4200, 1095);
-    m_firstNameEdit = addNameBox(nameFrame, "txtFirstName", 90, 1905);
-    m_middleNameEdit = addNameBox(nameFrame, "txtMiddleName", 2115, 1965);
-    m_lastNameEdit = addNameBox(nameFrame, "txtLastName", 4200, 1935);
-    for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit}) {
-        box->setFont(Look::verdana(8.25));
-        box->installEventFilter(this);
-    }
-
-    FrameBox *birthFrame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
-    Twips::place(birthFrame, 120, 840, 6045, 645);
-    m_monthCombo = addList(birthFrame, "cboMonth", 120, 1455);
-    m_dayCombo = addList(birthFrame, "cboDate", 1760, 855);
-    m_yearCombo = addList(birthFrame, "cboYear", 2800, 975);
-    m_nextButton = new QPushButton(tr("&Next"), birthFrame);
-    m_nextButton->setObjectName(QStringLiteral("cmdNext"));
-    m_nextButton->setAutoDefault(true);  // Enter presses it when focused
-    Twips::place(m_nextButton, 3960, 210, 1965, 315);
-    for (QWidget *control : {static_cast<QWidget *>(m_monthCombo), static_cast<QWidget *>(m_dayCombo),
-                             static_cast<QWidget *>(m_yearCombo), static_cast<QWidget *>(m_nextButton)})
-        control->setFont(Look::verdana(8.25));
-    connect(m_nextButton, &QPushButton::clicked, this, &MainWindow::next);
-
+    FrameBox *nameFrame = buildNameFrame(client);
+    buildBirthFrame(nameFrame);
     const auto offer = PromotionLabels::addOfferFrame(client, m_services, 80, 2520, 160);
     m_coBrandLink = offer.coBrandLink;
     m_fullBrandLink = offer.fullBrandLink;
+    buildHiddenExitButton(client);
 
+    Look::setTabChain({m_firstNameEdit, m_middleNameEdit, m_lastNameEdit, m_monthCombo, m_dayCombo, m_yearCombo,
+                       m_nextButton, m_forumLink, m_coBrandLink, m_fullBrandLink});
+    m_firstNameEdit->setFocus();
+    nameControls();
+}
+
+FrameBox *MainWindow::buildNameFrame(QWidget *client)
+{
+    FrameBox *frame = addFrame(client, "fraName", tr("Please Fill In The Below Details:"));
+    Twips::place(frame, 80, 720, 6255, 1605);
+    // The fallback font needs a few more pixels than the design gave "First
+    // Name" and "Last Name"; the labels are transparent, so they are simply
+    // as wide as "Middle Name".
+    addNameLabel(frame, "Label1", tr("First Name"), 120, 1095);
+    addNameLabel(frame, "Label4", tr("Middle Name"), 2160, 1095);
+    addNameLabel(frame, "Label5", tr("Last Name"), 4200, 1095);
+    m_firstNameEdit = addNameBox(frame, "txtFirstName", 90, 1905);
+    m_middleNameEdit = addNameBox(frame, "txtMiddleName", 2115, 1965);
+    m_lastNameEdit = addNameBox(frame, "txtLastName", 4200, 1935);
+    for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit})
+        box->installEventFilter(this);
+    return frame;
+}
+
+void MainWindow::buildBirthFrame(QWidget *nameFrame)
+{
+    FrameBox *frame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
+    Twips::place(frame, 120, 840, 6045, 645);
+    m_monthCombo = addList(frame, "cboMonth", 120, 1455);
+    m_dayCombo = addList(frame, "cboDate", 1760, 855);
+    m_yearCombo = addList(frame, "cboYear", 2800, 975);
+    m_nextButton = new QPushButton(tr("&Next"), frame);
+    m_nextButton->setObjectName(QStringLiteral("cmdNext"));
+    m_nextButton->setFont(Look::verdana(Look::PointSize::body));
+    m_nextButton->setAutoDefault(true);  // Enter presses it when focused
+    Twips::place(m_nextButton, 3960, 210, 1965, 315);
+    connect(m_nextButton, &QPushButton::clicked, this, &MainWindow::next);
+}
+
+void MainWindow::buildHiddenExitButton(QWidget *client)
+{
     // Below the client area and disabled: never seen, never pressed; File,
     // Exit does what it would.
     auto *exitButton = new QPushButton(tr("E&xit"), client);
@@ -143,18 +156,10 @@ void MainWindow::buildControls()
     exitButton->setEnabled(false);
     Twips::place(exitButton, 3840, 3600, 2085, 315);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+}
 
-    setTabOrder(m_firstNameEdit, m_middleNameEdit);
-    setTabOrder(m_middleNameEdit, m_lastNameEdit);
-    setTabOrder(m_lastNameEdit, m_monthCombo);
-    setTabOrder(m_monthCombo, m_dayCombo);
-    setTabOrder(m_dayCombo, m_yearCombo);
-    setTabOrder(m_yearCombo, m_nextButton);
-    setTabOrder(m_nextButton, m_forumLink);
-    setTabOrder(m_forumLink, m_coBrandLink);
-    setTabOrder(m_coBrandLink, m_fullBrandLink);
-    m_firstNameEdit->setFocus();
-
+void MainWindow::nameControls()
+{
     m_firstNameEdit->setAccessibleName(tr("First Name"));
     m_middleNameEdit->setAccessibleName(tr("Middle Name"));
     m_lastNameEdit->setAccessibleName(tr("Last Name"));
@@ -172,8 +177,8 @@ void MainWindow::buildControls()
 void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    const auto addPageEntry = [this](QMenu *menu, const char *name, const QString &caption, webpages::Page page) {
-        QAction *action = menu->addAction(caption, this, [this, page] { webpages::open(m_services, page); });
+    const auto addPageEntry = [this](QMenu *menu, const char *name, const QString &caption, WebPages::Page page) {
+        QAction *action = menu->addAction(caption, this, [this, page] { WebPages::open(m_services, page); });
         action->setObjectName(QLatin1String(name));
         return action;
     };
@@ -185,22 +190,22 @@ void MainWindow::buildMenus()
 
     QMenu *helpMenu = bar->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    addPageEntry(helpMenu, "mnuOnline", tr("&Online Help"), webpages::Page::OnlineHelp);
-    addPageEntry(helpMenu, "mnuVisit", tr("&Visit Us Online"), webpages::Page::Home);
+    addPageEntry(helpMenu, "mnuOnline", tr("&Online Help"), WebPages::Page::OnlineHelp);
+    addPageEntry(helpMenu, "mnuVisit", tr("&Visit Us Online"), WebPages::Page::Home);
     helpMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    addPageEntry(helpMenu, "mnuUpdate", tr("&Check for Software Update"), webpages::Page::Download);
+    addPageEntry(helpMenu, "mnuUpdate", tr("&Check for Software Update"), WebPages::Page::Download);
     helpMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
     helpMenu->addAction(tr("&About Software"), this, &MainWindow::about)->setObjectName(QStringLiteral("mnuAbout"));
 
     QAction *donate = bar->addAction(tr("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [this] { webpages::open(m_services, webpages::Page::Donate); });
+    connect(donate, &QAction::triggered, this, [this] { WebPages::open(m_services, WebPages::Page::Donate); });
 
     // Switched off by design; shown greyed so the bar looks as designed.
     QAction *makeMoney = bar->addAction(tr("Make Money &Online"));
     makeMoney->setObjectName(QStringLiteral("mkmoney"));
     makeMoney->setEnabled(false);
-    connect(makeMoney, &QAction::triggered, this, [this] { webpages::open(m_services, webpages::Page::FullBrand); });
+    connect(makeMoney, &QAction::triggered, this, [this] { WebPages::open(m_services, WebPages::Page::FullBrand); });
 }
 
 void MainWindow::fillDateLists()
@@ -242,26 +247,26 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-bool MainWindow::validateInput(const lifepath::BirthInput &input)
+bool MainWindow::validateInput(const LifePath::BirthInput &input)
 {
-    const lifepath::ValidationResult result = lifepath::validateInput(input);
+    const LifePath::ValidationResult result = LifePath::validateInput(input);
     if (result.accepted)
         return true;
     m_services.showMessage(this, result.message, MessageIcon::Information, MessageButtons::Ok);
     switch (result.focus) {
-    case lifepath::InputField::FirstName: m_firstNameEdit->setFocus(); break;
-    case lifepath::InputField::LastName: m_lastNameEdit->setFocus(); break;
-    case lifepath::InputField::Day: m_dayCombo->setFocus(); break;
-    case lifepath::InputField::Month: m_monthCombo->setFocus(); break;
-    case lifepath::InputField::Year: m_yearCombo->setFocus(); break;
-    case lifepath::InputField::None: break;
+    case LifePath::InputField::FirstName: m_firstNameEdit->setFocus(); break;
+    case LifePath::InputField::LastName: m_lastNameEdit->setFocus(); break;
+    case LifePath::InputField::Day: m_dayCombo->setFocus(); break;
+    case LifePath::InputField::Month: m_monthCombo->setFocus(); break;
+    case LifePath::InputField::Year: m_yearCombo->setFocus(); break;
+    case LifePath::InputField::None: break;
     }
     return false;
 }
 
 void MainWindow::next()
 {
-    lifepath::BirthInput input;
+    LifePath::BirthInput input;
     input.firstName = m_firstNameEdit->text();
     input.lastName = m_lastNameEdit->text();
     // What the lists mean, by position: their texts are in the reader's
@@ -271,7 +276,7 @@ void MainWindow::next()
     input.year = m_yearCombo->currentIndex() < 0 ? 0 : firstYear + m_yearCombo->currentIndex();
     if (!validateInput(input))
         return;
-    const auto reading = lifepath::calculateLifePath(input.day, input.month, input.year);
+    const auto reading = LifePath::calculateLifePath(input.day, input.month, input.year);
     if (!reading)
         return;  // the lists offer no such date; stay where we are
     Q_EMIT readingRequested(reading->number);

@@ -2,10 +2,11 @@
 
 #include <QMainWindow>
 
-namespace lifepath {
+namespace LifePath {
 struct BirthInput;
 }
 
+class FrameBox;
 class LinkLabel;
 class QComboBox;
 class QLineEdit;
@@ -17,6 +18,10 @@ class MainWindow final : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The years the year list offers, in order.
+    static constexpr int firstYear = 1900;
+    static constexpr int lastYear = 2050;
+
     explicit MainWindow(Services &services, QWidget *parent = nullptr);
 
     // Puts the co-branding offer, or the full-branding one, on top in its frame.
@@ -25,7 +30,7 @@ public:
 Q_SIGNALS:
     // Next was pressed on a valid date of birth, which reduces to this number.
     void readingRequested(int number);
-    // The window is being closed (unloaded), by File, Exit or its close box.
+    // The window is being closed, by File, Exit or its close box.
     void closing();
 
 protected:
@@ -36,8 +41,13 @@ private:
     void next();
     void about();
     // Shows the first failing check's message and moves the focus.
-    bool validateInput(const lifepath::BirthInput &input);
+    bool validateInput(const LifePath::BirthInput &input);
     void buildControls();
+    FrameBox *buildNameFrame(QWidget *client);
+    void buildBirthFrame(QWidget *nameFrame);
+    void buildHiddenExitButton(QWidget *client);
+    // Accessible names where the visible caption is not beside the control.
+    void nameControls();
     void buildMenus();
     void fillDateLists();
 

@@ -9,26 +9,33 @@
 
 namespace PromotionLabels {
 
+namespace {
+
+// The texts of this file, translated in the "PromotionLabels" context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PromotionLabels)
+};
+
+} // namespace
+
 QString forumCaption()
 {
-    return QApplication::translate("PromotionLabels",
-        "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. "
+    return Texts::tr("The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. "
         "Visit Runeforum Now");
 }
 
 QString coBrandCaption()
 {
     // A label without a buddy shows "&" as it is, so the designed "&&" is one "&" here.
-    return QApplication::translate("PromotionLabels",
-        "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+    return Texts::tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
         "Put your site's name &  link here. See \"Help\" for details.    "
         "Click Here for more info on co-branding.");
 }
 
 QString fullBrandCaption()
 {
-    return QApplication::translate("PromotionLabels",
-        "Home Business Opportunity. Start your own Internet business and make money online. "
+    return Texts::tr("Home Business Opportunity. Start your own Internet business and make money online. "
         "Get this software fully branded for your website. Click here for more details.");
 }
 
@@ -47,10 +54,10 @@ ForumFrame addForumFrame(QWidget *window, Services &services, int frameLeft)
 
     forum.link = new LinkLabel(forumCaption(), forum.frame);
     forum.link->setObjectName(QStringLiteral("Label61"));
-    forum.link->setFont(Look::verdana(9, false, true));
+    forum.link->setFont(Look::verdana(Look::PointSize::promotion, Look::FontStyle::Underline));
     Look::setTextColour(forum.link, Qt::white);
     Twips::place(forum.link, 120, 135, 6120, 585);
-    openOnClick(forum.link, services, webpages::Page::Home);
+    openOnClick(forum.link, services, WebPages::Page::Home);
     return forum;
 }
 
@@ -60,8 +67,8 @@ LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &capti
 {
     auto *label = new LinkLabel(caption, frame);
     label->setObjectName(QLatin1String(name));
-    label->setFont(Look::verdana(8.25, true, true));
-    Look::setTextColour(label, QColor(0, 0, 255));
+    label->setFont(Look::verdana(Look::PointSize::body, Look::FontStyle::Bold | Look::FontStyle::Underline));
+    Look::setTextColour(label, Look::offerBlue());
     // Opaque in the button face, so the upper label hides the lower one.
     Look::setBackground(label, QApplication::palette().color(QPalette::Button));
     Twips::place(label, 120, top, 5985, 615);
@@ -78,8 +85,8 @@ OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int
     Twips::place(offer.frame, frameLeft, frameTop, 6300, 855);
     offer.coBrandLink = addOfferLabel(offer.frame, "lblCobrand", coBrandCaption(), coBrandTop);
     offer.fullBrandLink = addOfferLabel(offer.frame, "lblFullBrand", fullBrandCaption(), 165);
-    openOnClick(offer.coBrandLink, services, webpages::Page::CoBrand);
-    openOnClick(offer.fullBrandLink, services, webpages::Page::FullBrand);
+    openOnClick(offer.coBrandLink, services, WebPages::Page::CoBrand);
+    openOnClick(offer.fullBrandLink, services, WebPages::Page::FullBrand);
     // The covered label is also hidden, so neither the mouse, the keyboard nor
     // a screen reader reaches it.
     offer.fullBrandLink->raise();
@@ -87,9 +94,9 @@ OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int
     return offer;
 }
 
-void openOnClick(LinkLabel *link, Services &services, webpages::Page page)
+void openOnClick(LinkLabel *link, Services &services, WebPages::Page page)
 {
-    QObject::connect(link, &LinkLabel::clicked, link, [&services, page] { webpages::open(services, page); });
+    QObject::connect(link, &LinkLabel::clicked, link, [&services, page] { WebPages::open(services, page); });
 }
 
 } // namespace PromotionLabels

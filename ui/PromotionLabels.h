@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "webpages.h"
+#include "WebPages.h"
 
 class LinkLabel;
 class FrameBox;
@@ -36,6 +36,6 @@ struct OfferFrame {
 OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int frameTop, int coBrandTop);
 
 // A link that opens a page of the publisher's when clicked.
-void openOnClick(LinkLabel *link, Services &services, webpages::Page page);
+void openOnClick(LinkLabel *link, Services &services, WebPages::Page page);
 
 } // namespace PromotionLabels

@@ -18,7 +18,7 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     setObjectName(QStringLiteral("frmLifepathNo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("DudaZizi Zadura"));
-    setFont(Look::verdana(8.25));
+    setFont(Look::verdana(Look::PointSize::body));
     Look::paintReadingWindowClass(this);
     setFixedSize(Twips::toPixels(6375), Twips::toPixels(5100));
 
@@ -55,7 +55,7 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     m_readingView->setAccessibleName(tr("Your reading"));
 
     // Appended piece by piece, as the reading was always put together.
-    for (const QString &piece : lifepath::resultPieces(number))
+    for (const QString &piece : LifePath::resultPieces(number))
         m_readingView->insertPlainText(piece);
     QTextCursor caret = m_readingView->textCursor();
     caret.setPosition(0);

@@ -16,7 +16,7 @@ public:
 
 Q_SIGNALS:
     void backRequested();
-    // The window is being closed (unloaded), by Back or its close box.
+    // The window is being closed, by Back or its close box.
     void closing();
 
 protected:

@@ -1,9 +1,8 @@
 #include "UpdateReminder.h"
 
 #include "Services.h"
-#include "webpages.h"
+#include "WebPages.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 std::optional<QDate> UpdateReminder::parseStoredDate(const std::optional<QString> &stored)
@@ -27,10 +26,9 @@ UpdateReminder::Decision UpdateReminder::decide(const std::optional<QDate> &stor
 
 QString UpdateReminder::questionText()
 {
-    // One carriage return between the two sentences, as the box has always shown it.
-    return QCoreApplication::translate("UpdateReminder",
-                                       "There maybe an update to this software available\r"
-                                       "Do you want to check for an update?");
+    // The two sentences on two lines, as the box has always shown them.
+    return tr("There maybe an update to this software available\n"
+              "Do you want to check for an update?");
 }
 
 QString UpdateReminder::settingsKey()
@@ -69,5 +67,5 @@ void UpdateReminder::run()
     // A store that cannot be written only means the question may come again next start.
     m_services.writeSetting(settingsKey(), todayText);
     if (answer == MessageAnswer::Yes)
-        webpages::open(m_services, webpages::Page::Download);
+        WebPages::open(m_services, WebPages::Page::Download);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <optional>
 
@@ -9,6 +10,8 @@ class Services;
 // Asks at most once every fifteen days whether to look for an update.
 class UpdateReminder final
 {
+    Q_DECLARE_TR_FUNCTIONS(UpdateReminder)
+
 public:
     enum class Decision {
         StoreToday,  // nothing usable stored: store today, ask nothing

@@ -13,12 +13,11 @@ import xml.etree.ElementTree as ET
 
 ROOT = pathlib.Path(sys.argv[1])
 LUPDATE = sys.argv[2]
-LANGUAGES = {"de", "es", "fr", "pt_BR"}
 MNEMONIC = re.compile(r"&[^& ]")
 
 
 def text_of(element):
-    """An element's text, with the bytes lupdate writes as elements (a lone CR)."""
+    """An element's text, with the bytes lupdate writes as elements."""
     parts = [element.text or ""]
     for child in element:
         if child.tag == "byte":
@@ -35,6 +34,10 @@ def messages(path):
             found[(name, text_of(message.find("source")))] = message.find("translation")
     return found
 
+
+# The shipped languages, from the one list the build reads too.
+LANGUAGES = {line.strip() for line in (ROOT / "translations" / "languages.txt").read_text().splitlines()
+             if line.strip() and not line.startswith("#")}
 
 with tempfile.TemporaryDirectory() as scratch:
     current = pathlib.Path(scratch) / "current.ts"
@@ -60,7 +63,7 @@ for language, path in sorted(files.items()):
             problems.append(f"{where}: empty")
         if MNEMONIC.search(source) and len(MNEMONIC.findall(text)) != 1:
             problems.append(f"{where}: wants exactly one shortcut key, has {text!r}")
-        for token in ("%1", "\r"):
+        for token in ("%1", "\n"):
             if source.count(token) != text.count(token):
                 problems.append(f"{where}: {token!r} not kept")
 

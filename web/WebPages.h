@@ -5,7 +5,7 @@ class QUrl;
 class Services;
 
 // The publisher's pages. Every page the program opens goes through open().
-namespace webpages {
+namespace WebPages {
 
 // The two hosts of the publisher, kept together here and nowhere else.
 QString webSiteHost();
@@ -17,4 +17,4 @@ QUrl address(Page page);
 // Hands the page to the desktop's browser.
 void open(Services &services, Page page);
 
-} // namespace webpages
+} // namespace WebPages

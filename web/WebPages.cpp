@@ -1,11 +1,11 @@
-#include "webpages.h"
+#include "WebPages.h"
 
 #include "Services.h"
 
 #include <QString>
 #include <QUrl>
 
-namespace webpages {
+namespace WebPages {
 
 QString webSiteHost()
 {
@@ -46,4 +46,4 @@ void open(Services &services, Page page)
     services.openUrl(address(page));
 }
 
-} // namespace webpages
+} // namespace WebPages

@@ -7,8 +7,9 @@ class Services;
 class QWidget;
 
 // Referring a friend: the checks and the address that carries the referral.
-namespace referral {
+namespace Referral {
 
+// What the five boxes hold, as typed.
 struct Values {
     QString name;
     QString email;
@@ -29,15 +30,6 @@ QString friendEmailHint();
 // The message box starts with its hint and a line break.
 QString messageStartingText();
 
-// What a box holds after gaining or losing the focus.
-QString textOnFocusIn(const QString &text, const QString &hint);
-QString textOnFocusOut(const QString &text, const QString &hint);
-
-// The e-mail checks of the submit button, then the filled-in checks;
-// the message of the first that fails, or an empty text.
-QString checkAddresses(const Values &values);
-QString checkFilledIn(const Values &values);
-
 // Every value percent-encoded as UTF-8, so the page reads back exactly what
 // was typed; the keys taf1 to taf6 always all present, in order.
 QUrl url(const Values &values);
@@ -51,9 +43,10 @@ inline constexpr qsizetype maximumAddressLength = 32767 - 1024;
 inline constexpr qsizetype maximumAddressLength = 128 * 1024 - 1;
 #endif
 
-// Checks that every value is filled in and that the address is not too long
-// to hand over, then opens it. Shows the message of the first problem
-// instead; answers whether it opened.
-bool send(Services &services, QWidget *parent, const Values &values);
+// The whole submission: trims the blanks around each value, checks the
+// addresses, then that every value is filled in, then that the address is
+// not too long to hand over, and opens it. Shows the message of the first
+// problem instead; answers whether it opened.
+bool submit(Services &services, QWidget *parent, const Values &typed);
 
-} // namespace referral
+} // namespace Referral
