@@ -8,7 +8,8 @@ namespace AppInfo {
 
 // Caption of message boxes: "KZ Duda Zizi Zadura".
 QString applicationTitle();
-// Caption of every window: "KZ Life Path  Number v" and the version.
+// Caption of the main, about and farewell windows: "KZ Life Path  Number v"
+// and the version. The result window has a caption of its own.
 QString windowCaption();
 // "1.40": the build's project version.
 QString version();

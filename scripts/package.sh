@@ -21,6 +21,8 @@ CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
 
-scripts/build.sh "$build_dir" None -DBUILD_TESTING=OFF
+# With CMake's default generator, as Debian's own tools build, so the build
+# keeps working for everyone who does not use Ninja.
+KZ_GENERATOR="Unix Makefiles" scripts/build.sh "$build_dir" None -DBUILD_TESTING=OFF
 (cd "$build_dir" && cpack -G DEB > /dev/null)
 ls -1 "$build_dir"/*.deb
