@@ -2,7 +2,7 @@
 
 #include "AppInfo.h"
 #include "Logging.h"
-#include "SettingsFile.h"
+#include "Platform.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 
@@ -10,11 +10,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <chrono>
@@ -39,6 +37,11 @@ void QtServices::openUrl(const QUrl &url)
     qInstallMessageHandler(previous);
     if (!opened)
         qCWarning(lcProgram, "the web browser could not be started");
+}
+
+qsizetype QtServices::longestAddress()
+{
+    return Platform::longestAddress();
 }
 
 MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon,
@@ -97,30 +100,20 @@ void QtServices::endProcess(int exitCode)
 
 InstanceLock QtServices::lockSingleInstance()
 {
-    // The runtime folder is the user's own, so no other user's lock can get in
-    // the way.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
+    const QString folder = Platform::instanceLockFolder();
+    if (folder.isEmpty())
         return InstanceLock::Unavailable;
     return SingleInstance::take(folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
                                     + QStringLiteral(".lock"),
                                 m_lock);
 }
 
-QString QtServices::settingsPath()
-{
-    // Where QSettings keeps the program's settings, in its own format.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + QLatin1String(AppInfo::organizationName) + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
-        + QStringLiteral(".conf");
-}
-
 std::optional<QString> QtServices::readSetting(const QString &key)
 {
-    return SettingsFile::read(settingsPath(), key);
+    return Platform::readSetting(key);
 }
 
 bool QtServices::writeSetting(const QString &key, const QString &value)
 {
-    return SettingsFile::write(settingsPath(), key, value);
+    return Platform::writeSetting(key, value);
 }

@@ -15,6 +15,7 @@ public:
     ~QtServices() override;
 
     void openUrl(const QUrl &url) override;
+    qsizetype longestAddress() override;
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
                               MessageButtons buttons) override;
     QDate today() override;
@@ -25,9 +26,6 @@ public:
     InstanceLock lockSingleInstance() override;
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
-
-    // The settings file, as QSettings names it for the application.
-    static QString settingsPath();
 
 private:
     QRandomGenerator m_random;

@@ -1,17 +1,11 @@
 #include "SingleInstance.h"
 
+#include "Platform.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
-
-#include <cerrno>
-#include <csignal>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace SingleInstance {
 
@@ -40,31 +34,7 @@ bool namesLiveCopy(const std::optional<Holder> &holder, const QString &hostName,
     return running->isEmpty() || ownProcessName.isEmpty() || *running == ownProcessName;
 }
 
-std::optional<QString> processName(qint64 pid)
-{
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (comm.open(QIODevice::ReadOnly))
-        return QString::fromLocal8Bit(comm.readLine(64)).trimmed();
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-        return std::nullopt;
-    return QString();
-}
-
 namespace {
-
-// Clears the lock's place of anything that is not a plain file: a folder
-// (when empty), a link, a FIFO or a socket. Answers whether a plain file or
-// nothing is left there.
-bool clearPlace(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    if (::lstat(name.constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return true;
-    if (S_ISDIR(info.st_mode))
-        return QDir().rmdir(path);
-    return ::unlink(name.constData()) == 0;
-}
 
 std::optional<Holder> holderOf(const QLockFile &lock)
 {
@@ -81,10 +51,9 @@ bool heldByLiveCopy(const QLockFile &lock)
         QThread::msleep(unreadableLockRetryMs);
         found = holderOf(lock);
     }
-    // QLockFile names the program as it was started, by its file name.
-    const QString appName = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
-    const QString self = processName(QCoreApplication::applicationPid()).value_or(QString());
-    return namesLiveCopy(found, QSysInfo::machineHostName(), appName, self, &processName);
+    const QString self = Platform::processName(QCoreApplication::applicationPid()).value_or(QString());
+    return namesLiveCopy(found, QSysInfo::machineHostName(), Platform::programNameInLocks(), self,
+                         &Platform::processName);
 }
 
 } // namespace
@@ -92,7 +61,7 @@ bool heldByLiveCopy(const QLockFile &lock)
 InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held)
 {
     // Opening a FIFO would block; nothing but a plain file is ever read.
-    if (!clearPlace(path))
+    if (!Platform::clearLockPlace(path))
         return InstanceLock::Unavailable;
     auto lock = std::make_unique<QLockFile>(path);
     // A running copy's lock never goes stale with age, only by the rule above.

@@ -10,8 +10,8 @@
 
 class QLockFile;
 
-// The lock that keeps a second copy from starting: a QLockFile in the user's
-// runtime folder. Only a lock that names a live copy of this program refuses
+// The lock that keeps a second copy from starting: a QLockFile in a folder of
+// the user's own. Only a lock that names a live copy of this program refuses
 // a start; anything else found in its place is stale and is removed.
 namespace SingleInstance {
 
@@ -31,9 +31,6 @@ using ProcessName = std::function<std::optional<QString>(qint64 pid)>;
 // that has ended or now runs another program.
 bool namesLiveCopy(const std::optional<Holder> &holder, const QString &hostName, const QString &appName,
                    const QString &ownProcessName, const ProcessName &processName);
-
-// The running system's answer, from /proc where there is one.
-std::optional<QString> processName(qint64 pid);
 
 // Takes the lock at path; the lock stays held while `held` lives.
 InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held);

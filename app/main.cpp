@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 #include "AppIcon.h"
 #include "ApplicationSetup.h"
+#include "Platform.h"
 #include "Program.h"
 #include "QtServices.h"
 #include "Translations.h"
@@ -22,16 +23,6 @@ void reportNoDisplay()
     std::fputs("kzlifepath: no graphical display is available; start it from a desktop "
                "session or under a virtual one, for example: xvfb-run kzlifepath\n",
                stderr);
-}
-
-bool displayMayBeReachable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
 }
 
 // The platform plugin Qt looked for and did not find, if any.
@@ -78,7 +69,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 
 int main(int argc, char *argv[])
 {
-    if (!displayMayBeReachable()) {
+    if (!Platform::displayMayBeReachable()) {
         reportNoDisplay();
         return noDisplayStatus;
     }

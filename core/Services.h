@@ -28,6 +28,8 @@ public:
 
     // Hands an address to the desktop's default handler; the outcome is ignored.
     virtual void openUrl(const QUrl &url) = 0;
+    // The longest address, in encoded characters, openUrl can hand over.
+    virtual qsizetype longestAddress() = 0;
 
     // Modal box titled with the application title.
     virtual MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,

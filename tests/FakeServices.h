@@ -23,6 +23,7 @@ public:
     };
 
     QList<QUrl> openedUrls;
+    qsizetype addressLimit = 128 * 1024 - 1;  // as on Linux
     QList<Message> messages;
     QList<MessageAnswer> nextAnswers;  // consumed first to last; then Ok / No
     std::function<void()> whileMessageShown;  // runs as if inside the modal box
@@ -38,6 +39,7 @@ public:
     int settingsWrites = 0;
 
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
+    qsizetype longestAddress() override { return addressLimit; }
 
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
                               MessageButtons buttons) override

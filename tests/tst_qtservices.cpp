@@ -76,7 +76,7 @@ void TestQtServices::init()
 
 QString TestQtServices::settingsPath() const
 {
-    return QtServices::settingsPath();
+    return SettingsFile::path();
 }
 
 QString TestQtServices::lockPath() const

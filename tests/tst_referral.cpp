@@ -180,7 +180,7 @@ void TestReferral::tooLongForTheBrowserIsSaidNotSent_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("sent");
     // Each "é" takes six characters once encoded, each "a" one.
-    const qsizetype room = Referral::maximumAddressLength - Referral::url(valid()).toEncoded().size();
+    const qsizetype room = FakeServices().longestAddress() - Referral::url(valid()).toEncoded().size();
     QTest::newRow("just fits") << QString(room, QLatin1Char('a')) << true;
     QTest::newRow("one character over") << QString(room + 1, QLatin1Char('a')) << false;
     QTest::newRow("30,000 accented letters") << QString(30000, QChar(0xe9)) << false;
@@ -196,7 +196,7 @@ void TestReferral::tooLongForTheBrowserIsSaidNotSent()
     QCOMPARE(Referral::submit(services, nullptr, values), sent);
     QCOMPARE(services.openedUrls.size(), sent ? 1 : 0);
     if (sent) {
-        QCOMPARE(services.openedUrls.front().toEncoded().size(), Referral::maximumAddressLength);
+        QCOMPARE(services.openedUrls.front().toEncoded().size(), services.longestAddress());
         QVERIFY(services.messages.isEmpty());
     } else {
         QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Please Shorten Your Referral Details")});

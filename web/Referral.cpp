@@ -107,7 +107,7 @@ bool submit(Services &services, QWidget *parent, const Values &typed)
     if (problem.isEmpty())
         problem = checkFilledIn(values);
     const QUrl address = url(values);
-    if (problem.isEmpty() && address.toEncoded().size() > maximumAddressLength) {
+    if (problem.isEmpty() && address.toEncoded().size() > services.longestAddress()) {
         // Handed over, it would be lost without a word.
         problem = Texts::tr("Please Shorten Your Referral Details");
     }

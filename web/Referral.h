@@ -34,18 +34,9 @@ QString messageStartingText();
 // was typed; the keys taf1 to taf6 always all present, in order.
 QUrl url(const Values &values);
 
-// The longest address the browser can be handed: on Linux it travels as one
-// command-line argument, at most 128 KiB with its closing NUL; on Windows
-// the whole command line is at most 32,767 characters.
-#if defined(Q_OS_WIN)
-inline constexpr qsizetype maximumAddressLength = 32767 - 1024;
-#else
-inline constexpr qsizetype maximumAddressLength = 128 * 1024 - 1;
-#endif
-
 // The whole submission: trims the blanks around each value, checks the
 // addresses, then that every value is filled in, then that the address is
-// not too long to hand over, and opens it. Shows the message of the first
+// not too long for the services to hand over, and opens it. Shows the message of the first
 // problem instead; answers whether it opened.
 bool submit(Services &services, QWidget *parent, const Values &typed);
 

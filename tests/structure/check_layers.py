@@ -21,11 +21,15 @@ ALLOWED = {
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
+# Headers are included by file name alone, so each is known by its name;
+# sources (a platform's file of a seam shares its name with the other
+# platform's) by their path.
 files = {}
 for folder in ALLOWED:
-    for path in sorted((ROOT / folder).glob("*.[ch]*")):
+    for path in sorted((ROOT / folder).rglob("*.[ch]*")):
         if path.suffix in (".h", ".cpp"):
-            files[path.name] = (folder, path)
+            key = path.name if path.suffix == ".h" else str(path.relative_to(ROOT))
+            files[key] = (folder, path)
 
 problems = []
 graph = {}

@@ -1,11 +1,14 @@
 #include "SettingsFile.h"
 
+#include "AppInfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -78,6 +81,13 @@ std::optional<QString> valueIn(const QString &path, const QString &key)
 }
 
 } // namespace
+
+QString path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QLatin1String(AppInfo::organizationName) + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
+        + QStringLiteral(".conf");
+}
 
 State inspect(const QString &path)
 {

@@ -20,6 +20,9 @@ namespace SettingsFile {
 
 inline constexpr qint64 maximumSize = 64 * 1024;
 
+// Where QSettings keeps the program's settings, in its own format.
+QString path();
+
 enum class State {
     Absent,      // nothing at the path
     Usable,      // a regular file within the size limit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// What differs between the platforms the program runs on. Each seam has one
+// file per platform, in linux/ and windows/ beside this header; the build
+// chooses the folder.
+namespace Platform {
+
+// Display.cpp: whether a graphical display may be reached at all, decided
+// before Qt is asked to open one.
+bool displayMayBeReachable();
+
+// Settings.cpp: the per-user settings store. Reading answers nullopt for a
+// missing, unreadable or mistyped value, and never blocks; writing answers
+// whether the value reached the store.
+std::optional<QString> readSetting(const QString &key);
+bool writeSetting(const QString &key, const QString &value);
+
+// Instance.cpp: where the per-user instance lock lives (empty where there
+// is no such place); clearing its place of anything that is not a plain file
+// (answers whether a plain file or nothing is left there); and the name of a
+// running process's program: nullopt when no such process runs, an empty
+// text where it runs but its name cannot be told.
+QString instanceLockFolder();
+bool clearLockPlace(const QString &path);
+std::optional<QString> processName(qint64 pid);
+// The name QLockFile writes into a lock for this program, as the platform's
+// QLockFile spells it.
+QString programNameInLocks();
+
+// Browser.cpp: the longest address, in encoded characters, that the desktop
+// can hand to the browser.
+qsizetype longestAddress();
+
+} // namespace Platform

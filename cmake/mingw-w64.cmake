@@ -1,0 +1,15 @@
+# Cross-building for 64-bit Windows with Debian's mingw-w64 toolchain, in its
+# posix thread model (Qt 6 needs std::thread).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(KZ_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${KZ_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${KZ_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${KZ_MINGW}-windres)
+set(CMAKE_AR ${KZ_MINGW}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB ${KZ_MINGW}-gcc-ranlib-posix CACHE FILEPATH "")
+set(CMAKE_FIND_ROOT_PATH /usr/${KZ_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
