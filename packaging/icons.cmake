@@ -7,8 +7,19 @@ set(KZ_ICON_SIZES 16 24 32 48 64 128 256)
 set(KZ_WINDOW_ICON_SIZES 16 32 48 64)
 set(KZ_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 
-qt_add_executable(render_icon ${CMAKE_CURRENT_LIST_DIR}/render_icon.cpp)
-target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
+if(CMAKE_CROSSCOMPILING)
+    # A program built for another system cannot run here: the build
+    # machine's own renderer draws the icon.
+    set(KZ_HOST_RENDER_ICON "" CACHE FILEPATH "render_icon built for the build machine")
+    if(NOT EXISTS "${KZ_HOST_RENDER_ICON}")
+        message(FATAL_ERROR "a cross build needs KZ_HOST_RENDER_ICON, a render_icon built for this machine")
+    endif()
+    set(render_icon ${KZ_HOST_RENDER_ICON})
+else()
+    qt_add_executable(render_icon ${CMAKE_CURRENT_LIST_DIR}/render_icon.cpp)
+    target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
+    set(render_icon render_icon)
+endif()
 
 set(KZ_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/kzlifepath.svg)
 set(pngs)
@@ -18,8 +29,8 @@ endforeach()
 add_custom_command(
     OUTPUT ${pngs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KZ_ICON_DIR}
-    COMMAND render_icon ${KZ_ICON_SVG} ${KZ_ICON_DIR} ${KZ_ICON_SIZES}
-    DEPENDS render_icon ${KZ_ICON_SVG}
+    COMMAND ${render_icon} ${KZ_ICON_SVG} ${KZ_ICON_DIR} ${KZ_ICON_SIZES}
+    DEPENDS ${render_icon} ${KZ_ICON_SVG}
     COMMENT "Rendering the icon to PNG"
     VERBATIM)
 add_custom_target(icons ALL DEPENDS ${pngs})
