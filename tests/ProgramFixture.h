@@ -4,6 +4,7 @@
 #include "FakeServices.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "ResultWindow.h"
 #include "Translations.h"
 
 #include <QAction>
@@ -118,6 +119,14 @@ protected:
     }
 
     void pressNext() { click(mainWindow(), "cmdNext"); }
+
+    // Back closes the result window, which deletes itself later: at once here,
+    // so the test sees it gone.
+    void pressBack()
+    {
+        click(m_program->resultWindow(), "cmdback");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // File, Exit: creates and shows the farewell window.
     void fileExit() { control<QAction>(mainWindow(), "mnuExit")->trigger(); }
