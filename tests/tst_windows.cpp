@@ -39,6 +39,7 @@ private Q_SLOTS:
     void typedLettersBecomeCapitalsPastedTextDoesNot();
     void linksOpenTheirPagesOnce_data();
     void linksOpenTheirPagesOnce();
+    void doubleClickOnALinkOpensItsPageOnce();
     void secondCopyIsRefused();
     void drawDecidesWhichOfferIsOnTop_data();
     void drawDecidesWhichOfferIsOnTop();
@@ -228,26 +229,10 @@ void TestWindows::linksOpenTheirPagesOnce_data()
     QTest::newRow("main mnuDonate") << false << "mnuDonate" << help + "/donate.html";
     QTest::newRow("result Label61") << true << "Label61" << web;
     QTest::newRow("result offer") << true << "fraFullBrand" << help + "/fully-branded.html";
-    QTest::newRow("double-click") << false << "Label61" << web;
 }
 
 void TestWindows::linksOpenTheirPagesOnce()
 {
-    if (QTest::currentDataTag() == QByteArray("double-click")) {
-        // Press, release, double-click, release, as the window system
-        // delivers a double-click: one click, one page.
-        auto *link = control<LinkLabel>(mainWindow(), "Label61");
-        const QPointF at(5, 5);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-            const bool down = type != QEvent::MouseButtonRelease;
-            QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
-                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(link, &event);
-        }
-        QCOMPARE(m_services->openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Home)});
-        return;
-    }
     QFETCH(bool, inResultWindow);
     QFETCH(QString, control);
     QFETCH(QString, address);
@@ -272,6 +257,22 @@ void TestWindows::linksOpenTheirPagesOnce()
     QCOMPARE(m_services->openedUrls.front().toString(QUrl::FullyEncoded), address);
     QVERIFY(m_services->messages.isEmpty());
     QCOMPARE(window->isVisible(), true);
+}
+
+void TestWindows::doubleClickOnALinkOpensItsPageOnce()
+{
+    // Press, release, double-click, release, as the window system delivers a
+    // double-click: one click, one page.
+    auto *link = control<LinkLabel>(mainWindow(), "Label61");
+    const QPointF at(5, 5);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(link, &event);
+    }
+    QCOMPARE(m_services->openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Home)});
 }
 
 void TestWindows::secondCopyIsRefused()
