@@ -26,17 +26,7 @@ private Q_SLOTS:
     void spaceIsRefusedOnlyInTypedEmailAddresses();
     void check1OpensTheHomePageOncePerClick();
     void referralChecksAndSubmission();
-
-private:
-    FarewellWindow *farewell();
 };
-
-FarewellWindow *TestFarewell::farewell()
-{
-    if (!m_program->farewellWindow())
-        fileExit();
-    return m_program->farewellWindow();
-}
 
 void TestFarewell::farewellCreatedAsDesigned_data()
 {
@@ -56,13 +46,16 @@ void TestFarewell::farewellCreatedAsDesigned()
     m_services->nextRandoms = {draw};
     const int seeds = m_services->seedCount;
     FarewellWindow *window = farewell();
+    QVERIFY(window);
     QCOMPARE(m_services->seedCount, seeds + 1);  // reseeded on creation
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), FarewellWindow::supportText(supportText));
+    auto *support = present<QLabel>(window, "Label2");
+    QVERIFY(support);
+    QCOMPARE(support->text(), FarewellWindow::supportText(supportText));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     // Shown activated, so the keyboard reaches Exit at once.
     QVERIFY(!window->testAttribute(Qt::WA_ShowWithoutActivating));
     QTRY_COMPARE(QApplication::activeWindow(), window);
-    QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdClose"));
+    QCOMPARE(nameOf(window->focusWidget()), QStringLiteral("cmdClose"));
 
     QStringList order{window->focusWidget()->objectName()};
     for (QWidget *next = window->focusWidget()->nextInFocusChain(); next != window->focusWidget();
@@ -72,26 +65,33 @@ void TestFarewell::farewellCreatedAsDesigned()
     QCOMPARE(order, (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
                                  "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome"}));
     // The message box lies out of sight, with its starting text.
-    auto *message = window->findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
+    auto *message = present<QPlainTextEdit>(window, "txtMessage");
+    QVERIFY(message);
     QVERIFY(!message->parentWidget()->rect().intersects(message->geometry()));
     QCOMPARE(message->toPlainText(), QStringLiteral("Your Message\n"));
 }
 
 void TestFarewell::farewellShownAgainKeepsWhatItHeld()
 {
-    fillNames();
-    pressNext();
-    pressBack();
+    QVERIFY(fillNames());
+    QVERIFY(pressNext());
+    QVERIFY(pressBack());
     FarewellWindow *first = m_program->farewellWindow();
     QVERIFY(first && !first->isVisible());
-    const QString support = first->findChild<QLabel *>(QStringLiteral("Label2"))->text();
-    first->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Kept"));
+    auto *support = present<QLabel>(first, "Label2");
+    auto *name = present<QLineEdit>(first, "txtName");
+    QVERIFY(support && name);
+    const QString supportText = support->text();
+    name->setText(QStringLiteral("Kept"));
     const int seeds = m_services->seedCount;
 
-    fileExit();
+    QVERIFY(fileExit());
     QCOMPARE(m_program->farewellWindow(), first);
-    QCOMPARE(first->findChild<QLineEdit *>(QStringLiteral("txtName"))->text(), QStringLiteral("Kept"));
-    QCOMPARE(first->findChild<QLabel *>(QStringLiteral("Label2"))->text(), support);
+    support = present<QLabel>(first, "Label2");
+    name = present<QLineEdit>(first, "txtName");
+    QVERIFY(support && name);
+    QCOMPARE(name->text(), QStringLiteral("Kept"));
+    QCOMPARE(support->text(), supportText);
     QCOMPARE(m_services->seedCount, seeds);  // not created again
 }
 
@@ -122,10 +122,10 @@ void TestFarewell::hintTexts()
     QFETCH(QString, typed);
     QFETCH(QString, afterFocusOut);
 
-    FarewellWindow *window = farewell();
-    QWidget *control = window->findChild<QWidget *>(box);
-    auto *line = qobject_cast<QLineEdit *>(control);
-    auto *message = qobject_cast<QPlainTextEdit *>(control);
+    QWidget *field = present<QWidget>(farewell(), qPrintable(box));
+    auto *line = qobject_cast<QLineEdit *>(field);
+    auto *message = qobject_cast<QPlainTextEdit *>(field);
+    QVERIFY(line || message);
     const auto text = [&] { return line ? line->text() : message->toPlainText(); };
     const auto setText = [&](const QString &value) {
         if (line)
@@ -137,20 +137,22 @@ void TestFarewell::hintTexts()
         setText(before);
     // Focus events as the window system delivers them.
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(control, &in);
+    QCoreApplication::sendEvent(field, &in);
     QCOMPARE(text(), afterFocusIn);
     if (!typed.isNull())
         setText(typed);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(control, &out);
+    QCoreApplication::sendEvent(field, &out);
     QCOMPARE(text(), afterFocusOut);
 }
 
 void TestFarewell::spaceIsRefusedOnlyInTypedEmailAddresses()
 {
     FarewellWindow *window = farewell();
+    QVERIFY(window);
     for (const char *name : {"txtEmail", "txtFriendEmail", "txtName", "txtFriendName"}) {
-        auto *box = window->findChild<QLineEdit *>(QLatin1String(name));
+        auto *box = control<QLineEdit>(window, name);
+        QVERIFY(box);
         const bool refuses = QByteArray(name).contains("Email");
         m_services->messages.clear();
         box->setText(QString());
@@ -174,14 +176,16 @@ void TestFarewell::spaceIsRefusedOnlyInTypedEmailAddresses()
 void TestFarewell::check1OpensTheHomePageOncePerClick()
 {
     FarewellWindow *window = farewell();
-    auto *check = window->findChild<QPushButton *>(QStringLiteral("Check1"));
+    auto *check = control<QPushButton>(window, "Check1");
+    auto *homeLink = control<LinkLabel>(window, "lblGoToHome");
+    QVERIFY(check && homeLink);
     QTest::mouseClick(check, Qt::LeftButton);
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!check->isChecked());
     const QUrl home = WebPages::address(WebPages::Page::Home);
     QCOMPARE(m_services->openedUrls, (QList<QUrl>{home, home}));
 
-    QTest::mouseClick(window->findChild<LinkLabel *>(QStringLiteral("lblGoToHome")), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(homeLink, Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(m_services->openedUrls.last(), WebPages::address(WebPages::Page::Catalogue));
     QCOMPARE(m_services->openedUrls.last().toString(), QStringLiteral("http://www.kzsoftworks.example/zelvora"));
 }
@@ -189,25 +193,31 @@ void TestFarewell::check1OpensTheHomePageOncePerClick()
 void TestFarewell::referralChecksAndSubmission()
 {
     FarewellWindow *window = farewell();
-    auto *submit = window->findChild<QPushButton *>(QStringLiteral("cmdSubmit"));
-    const auto box = [window](const char *name) { return window->findChild<QLineEdit *>(QLatin1String(name)); };
+    QVERIFY(window);
+    auto *submit = control<QPushButton>(window, "cmdSubmit");
+    auto *exit = control<QPushButton>(window, "cmdClose");
+    auto *name = control<QLineEdit>(window, "txtName");
+    auto *email = control<QLineEdit>(window, "txtEmail");
+    auto *friendEmail = control<QLineEdit>(window, "txtFriendEmail");
+    auto *friendName = control<QLineEdit>(window, "txtFriendName");
+    QVERIFY(submit && exit && name && email && friendEmail && friendName);
 
     // All at their hints: the address form is checked first.
-    window->findChild<QWidget *>(QStringLiteral("cmdClose"))->setFocus();
+    exit->setFocus();
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(m_services->messageTexts(), QStringList{QStringLiteral("Please Enter Proper Email Address")});
     QCOMPARE(m_services->messages.front().icon, MessageIcon::Stop);
-    QCOMPARE(box("txtName")->text(), QStringLiteral("Your Name"));  // nothing cleared
+    QCOMPARE(name->text(), QStringLiteral("Your Name"));  // nothing cleared
     QVERIFY(m_services->openedUrls.isEmpty());
 
-    box("txtEmail")->setText(QStringLiteral("ann@example.org"));
-    box("txtFriendEmail")->setText(QStringLiteral("bob@example.org"));
+    email->setText(QStringLiteral("ann@example.org"));
+    friendEmail->setText(QStringLiteral("bob@example.org"));
     m_services->messages.clear();
     submit->click();
     QCOMPARE(m_services->messageTexts(), QStringList{QStringLiteral("Please Enter Your Name")});
 
-    box("txtName")->setText(QStringLiteral(" Ann & Bob "));
-    box("txtFriendName")->setText(QStringLiteral("Bob"));
+    name->setText(QStringLiteral(" Ann & Bob "));
+    friendName->setText(QStringLiteral("Bob"));
     m_services->messages.clear();
     submit->click();
     submit->click();
@@ -217,7 +227,7 @@ void TestFarewell::referralChecksAndSubmission()
     QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), QStringLiteral("Ann & Bob"));
     QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
     QVERIFY(window->isVisible());
-    QCOMPARE(box("txtName")->text(), QStringLiteral(" Ann & Bob "));
+    QCOMPARE(name->text(), QStringLiteral(" Ann & Bob "));
 }
 
 QTEST_MAIN(TestFarewell)

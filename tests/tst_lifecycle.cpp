@@ -15,7 +15,7 @@ private Q_SLOTS:
     void shutDownEndsOnceHoweverEntered();
 
 private:
-    void act(const QString &action);
+    [[nodiscard]] bool act(const QString &action);
     QString state() const;
 };
 
@@ -30,27 +30,31 @@ QString TestLifecycle::state() const
     return text;
 }
 
-void TestLifecycle::act(const QString &action)
+// One step named in the tables below; false where it could not be taken.
+bool TestLifecycle::act(const QString &action)
 {
-    if (action == QLatin1String("next")) {
-        fillNames();
-        pressNext();
-    } else if (action == QLatin1String("back")) {
-        pressBack();
-    } else if (action == QLatin1String("fileExit")) {
-        fileExit();
-    } else if (action == QLatin1String("mainCloseBox")) {
-        m_program->mainWindow()->close();
-    } else if (action == QLatin1String("resultCloseBox")) {
-        m_program->resultWindow()->close();
-    } else if (action == QLatin1String("farewellExit")) {
-        click(m_program->farewellWindow(), "cmdClose");
-    } else if (action == QLatin1String("farewellCloseBox")) {
-        m_program->farewellWindow()->close();
-    } else {
-        QFAIL(qPrintable(action));
-    }
+    const auto closeBox = [](QWidget *window) {
+        if (window)
+            window->close();
+        return window != nullptr;
+    };
+    bool taken = false;
+    if (action == QLatin1String("next"))
+        taken = fillNames() && pressNext();
+    else if (action == QLatin1String("back"))
+        taken = pressBack();
+    else if (action == QLatin1String("fileExit"))
+        taken = fileExit();
+    else if (action == QLatin1String("mainCloseBox"))
+        taken = closeBox(m_program->mainWindow());
+    else if (action == QLatin1String("resultCloseBox"))
+        taken = closeBox(m_program->resultWindow());
+    else if (action == QLatin1String("farewellExit"))
+        taken = click(m_program->farewellWindow(), "cmdClose");
+    else if (action == QLatin1String("farewellCloseBox"))
+        taken = closeBox(m_program->farewellWindow());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return taken;
 }
 
 void TestLifecycle::waysOut_data()
@@ -72,7 +76,7 @@ void TestLifecycle::waysOut()
     QCOMPARE(state(), QStringLiteral("V--"));
     for (const QString &step : steps) {
         const QString action = step.section(QLatin1Char('='), 0, 0);
-        act(action);
+        QVERIFY2(act(action), qPrintable(action));
         QCOMPARE(state(), step.section(QLatin1Char('='), 1));
         const bool last = &step == &steps.last();
         QCOMPARE(m_services->endedWith, last ? QList<int>{0} : QList<int>{});
@@ -101,14 +105,15 @@ void TestLifecycle::shutDownEndsOnceHoweverEntered()
     QFETCH(QStringList, before);
     QFETCH(QString, entry);
     for (const QString &action : before)
-        act(action);
-    if (entry == QLatin1String("ShutDown"))
+        QVERIFY2(act(action), qPrintable(action));
+    if (entry == QLatin1String("ShutDown")) {
         m_program->shutDown();
-    else if (entry == QLatin1String("ShutDown twice")) {
+    } else if (entry == QLatin1String("ShutDown twice")) {
         m_program->shutDown();
         m_program->shutDown();
-    } else
-        act(entry);
+    } else {
+        QVERIFY2(act(entry), qPrintable(entry));
+    }
     QCOMPARE(m_services->endedWith, QList<int>{0});
     QCOMPARE(state(), QStringLiteral("---"));
     for (QWidget *window : QApplication::topLevelWidgets())
