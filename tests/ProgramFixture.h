@@ -143,9 +143,11 @@ protected:
         return true;
     }
 
-    [[nodiscard]] bool chooseDate(int day, int monthIndex, int year)
+    // Day and month counted from 1, as LifePath::BirthInput counts them; 0
+    // leaves that list with nothing chosen.
+    [[nodiscard]] bool chooseDate(int day, int month, int year)
     {
-        return choose("cboDate", day - 1) && choose("cboMonth", monthIndex)
+        return choose("cboDate", day - 1) && choose("cboMonth", month - 1)
             && choose("cboYear", year - MainWindow::firstYear);
     }
 

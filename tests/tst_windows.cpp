@@ -90,15 +90,15 @@ void TestWindows::invalidInputKeepsTheMainWindow_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("day");
-    QTest::addColumn<int>("monthIndex");
+    QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focusTo");  // empty: the focus stays where it was
 
-    QTest::newRow("no names") << "" << "" << 1 << 0 << 1900 << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("no last name") << "ANN" << "" << 1 << 0 << 1900 << "Please Enter Your Last Name" << "txtLastName";
-    QTest::newRow("29 February 1900") << "ANN" << "LEE" << 29 << 1 << 1900 << "Please Enter Correct Date Or Month!" << "";
-    QTest::newRow("31 June") << "ANN" << "LEE" << 31 << 5 << 1990 << "Please Enter Correct Date Or Month !" << "";
+    QTest::newRow("no names") << "" << "" << 1 << 1 << 1900 << "Please Enter Your First Name" << "txtFirstName";
+    QTest::newRow("no last name") << "ANN" << "" << 1 << 1 << 1900 << "Please Enter Your Last Name" << "txtLastName";
+    QTest::newRow("29 February 1900") << "ANN" << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!" << "";
+    QTest::newRow("31 June") << "ANN" << "LEE" << 31 << 6 << 1990 << "Please Enter Correct Date Or Month !" << "";
 }
 
 void TestWindows::invalidInputKeepsTheMainWindow()
@@ -106,7 +106,7 @@ void TestWindows::invalidInputKeepsTheMainWindow()
     QFETCH(QString, first);
     QFETCH(QString, last);
     QFETCH(int, day);
-    QFETCH(int, monthIndex);
+    QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(QString, message);
     QFETCH(QString, focusTo);
@@ -114,7 +114,7 @@ void TestWindows::invalidInputKeepsTheMainWindow()
     MainWindow *window = mainWindow();
     QVERIFY(fill("txtFirstName", first));
     QVERIFY(fill("txtLastName", last));
-    QVERIFY(chooseDate(day, monthIndex, year));
+    QVERIFY(chooseDate(day, month, year));
 
     // The button, pressed from the keyboard, and the File menu entry behave the same.
     for (const bool viaMenu : {false, true}) {
@@ -145,7 +145,7 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
 {
     QVERIFY(fillNames());
     QVERIFY(fill("txtMiddleName", QStringLiteral("MAE")));
-    QVERIFY(chooseDate(29, 10, 1999));
+    QVERIFY(chooseDate(29, 11, 1999));
     QVERIFY(pressNext());
 
     ResultWindow *result = m_program->resultWindow();
@@ -185,7 +185,7 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     QVERIFY(m_services->endedWith.isEmpty());
 
     // A new Next shows only the new reading.
-    QVERIFY(chooseDate(1, 0, 1908));
+    QVERIFY(chooseDate(1, 1, 1908));
     QVERIFY(pressNext());
     auto *newDisplay = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay");
     QVERIFY(newDisplay);
