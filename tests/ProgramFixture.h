@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +187,13 @@ protected:
 
     // File, Exit: creates and shows the farewell window.
     [[nodiscard]] bool fileExit() { return trigger(mainWindow(), "mnuExit"); }
+
+    // Ctrl+V with the text on the clipboard, as a person pastes it.
+    static void paste(QWidget *box, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
 
     // The farewell window, made by File, Exit where there is none yet.
     FarewellWindow *farewell()

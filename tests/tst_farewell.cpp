@@ -4,7 +4,6 @@
 #include "WebPages.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -167,8 +166,7 @@ void TestFarewell::spaceIsRefusedOnlyInTypedEmailAddresses()
             QCOMPARE(window->focusWidget(), box);
         // Pasted text is not filtered.
         box->setText(QString());
-        QGuiApplication::clipboard()->setText(QStringLiteral("x y"));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        paste(box, QStringLiteral("x y"));
         QCOMPARE(box->text(), QStringLiteral("x y"));
     }
 }

@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 class TestWindows : public ProgramFixture
@@ -53,17 +53,23 @@ private Q_SLOTS:
     void linkLabelsAreLinksReachableByKeyboard();
 
 private:
+    std::array<QComboBox *, 3> dateLists() const;
     static QWidget *offerOnTop(QWidget *window);
     static void verifyCaptionsFit(QWidget *window);
 };
+
+// The main window's day, month and year lists, each null where it is missing.
+std::array<QComboBox *, 3> TestWindows::dateLists() const
+{
+    return {control<QComboBox>(mainWindow(), "cboDate"), control<QComboBox>(mainWindow(), "cboMonth"),
+            control<QComboBox>(mainWindow(), "cboYear")};
+}
 
 void TestWindows::mainWindowStartsAsDesigned()
 {
     MainWindow *window = mainWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("KZ Life Path  Number v1.40"));
-    auto *days = control<QComboBox>(window, "cboDate");
-    auto *months = control<QComboBox>(window, "cboMonth");
-    auto *years = control<QComboBox>(window, "cboYear");
+    const auto [days, months, years] = dateLists();
     auto *firstName = control<QLineEdit>(window, "txtFirstName");
     QVERIFY(days && months && years && firstName);
     QCOMPARE(days->count(), 31);
@@ -173,9 +179,7 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     QVERIFY(window->isVisible());
     auto *firstName = control<QLineEdit>(window, "txtFirstName");
     auto *middleName = control<QLineEdit>(window, "txtMiddleName");
-    auto *days = control<QComboBox>(window, "cboDate");
-    auto *months = control<QComboBox>(window, "cboMonth");
-    auto *years = control<QComboBox>(window, "cboYear");
+    const auto [days, months, years] = dateLists();
     QVERIFY(firstName && middleName && days && months && years);
     QCOMPARE(firstName->text(), QStringLiteral("ANN"));
     QCOMPARE(middleName->text(), QStringLiteral("MAE"));
@@ -225,8 +229,7 @@ void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
         QCOMPARE(box->text(), QStringLiteral("ANN-MARIE O'NEIL 2"));
 
         box->clear();
-        QGuiApplication::clipboard()->setText(QStringLiteral("pasted é"));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        paste(box, QStringLiteral("pasted é"));
         QCOMPARE(box->text(), QStringLiteral("pasted é"));
     }
 }
@@ -544,9 +547,7 @@ void TestWindows::everyLanguageReadsTheSameDates()
         QVERIFY(restartIn(language));
         MainWindow *window = mainWindow();
         QVERIFY(fillNames());
-        auto *days = control<QComboBox>(window, "cboDate");
-        auto *months = control<QComboBox>(window, "cboMonth");
-        auto *years = control<QComboBox>(window, "cboYear");
+        const auto [days, months, years] = dateLists();
         auto *next = control<QAction>(window, "mnuNext");
         QVERIFY(days && months && years && next);
         // Heard here instead of by the program, so no reading is shown.
