@@ -2,12 +2,15 @@
 
 #include "Accessibility.h"
 #include "FakeServices.h"
+#include "FarewellWindow.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "ResultWindow.h"
 #include "Translations.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,63 +67,141 @@ private Q_SLOTS:
     }
 
 protected:
-    // A control by its designed name, present whether enabled or not.
+    // Controls are looked up by their designed names. A missing or disabled one
+    // comes back null with the reason logged, and every step below returns
+    // false where it could not be taken: the caller's QVERIFY then fails this
+    // test alone, and the next one still runs on a clean program.
+
+    // A control, present whether enabled or not.
     template<typename T>
     static T *present(QObject *window, const char *name)
     {
-        T *found = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+        if (!window) {
+            qWarning("no window to hold %s", name);
+            return nullptr;
+        }
+        T *found = window->findChild<T *>(QLatin1String(name));
         if (!found)
-            qFatal("no control %s", name);
+            qWarning("%s has no %s named %s", window->metaObject()->className(),
+                     T::staticMetaObject.className(), name);
         return found;
     }
 
-    // A control by its designed name, about to be used: it must be enabled.
+    // A control about to be used: it must be enabled.
     template<typename T>
     static T *control(QObject *window, const char *name)
     {
         T *found = present<T>(window, name);
-        if (!found->isEnabled())
-            qFatal("control %s is disabled", name);
+        if (found && !found->isEnabled()) {
+            qWarning("%s is disabled", name);
+            return nullptr;
+        }
         return found;
     }
+
+    // Names compare with a readable message where pointers would not; empty
+    // for none, such as no widget with the focus.
+    static QString nameOf(const QObject *object) { return object ? object->objectName() : QString(); }
 
     MainWindow *mainWindow() const { return m_program->mainWindow(); }
 
     // The program started anew in a language ("en": untranslated).
-    void restartIn(const QString &language)
+    [[nodiscard]] bool restartIn(const QString &language)
     {
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(Translations::install({language}), language == QLatin1String("en") ? QString() : language);
+        const QString expected = language == QLatin1String("en") ? QString() : language;
+        const QString installed = Translations::install({language});
+        if (installed != expected) {
+            qWarning("installing %s gave \"%s\"", qPrintable(language), qPrintable(installed));
+            return false;
+        }
         m_program = std::make_unique<Program>(*m_services);
         m_program->start();
-        QVERIFY(mainWindow());
+        return mainWindow() != nullptr;
     }
 
-    void fillNames()
+    [[nodiscard]] bool fill(const char *box, const QString &text)
     {
-        control<QLineEdit>(mainWindow(), "txtFirstName")->setText(QStringLiteral("ANN"));
-        control<QLineEdit>(mainWindow(), "txtLastName")->setText(QStringLiteral("LEE"));
+        auto *edit = control<QLineEdit>(mainWindow(), box);
+        if (!edit)
+            return false;
+        edit->setText(text);
+        return true;
     }
 
-    void chooseDate(int day, int monthIndex, int year)
+    [[nodiscard]] bool fillNames()
     {
-        control<QComboBox>(mainWindow(), "cboDate")->setCurrentIndex(day - 1);
-        control<QComboBox>(mainWindow(), "cboMonth")->setCurrentIndex(monthIndex);
-        control<QComboBox>(mainWindow(), "cboYear")->setCurrentIndex(year - MainWindow::firstYear);
+        return fill("txtFirstName", QStringLiteral("ANN")) && fill("txtLastName", QStringLiteral("LEE"));
     }
 
-    void click(QWidget *window, const char *name)
+    [[nodiscard]] bool choose(const char *list, int index)
+    {
+        auto *box = control<QComboBox>(mainWindow(), list);
+        if (!box)
+            return false;
+        box->setCurrentIndex(index);
+        return true;
+    }
+
+    // Day and month counted from 1, as LifePath::BirthInput counts them; 0
+    // leaves that list with nothing chosen.
+    [[nodiscard]] bool chooseDate(int day, int month, int year)
+    {
+        return choose("cboDate", day - 1) && choose("cboMonth", month - 1)
+            && choose("cboYear", year - MainWindow::firstYear);
+    }
+
+    [[nodiscard]] static bool click(QWidget *window, const char *name)
     {
         auto *button = control<QPushButton>(window, name);
-        QVERIFY(button->isVisible());
+        if (!button)
+            return false;
+        if (!button->isVisible()) {
+            qWarning("%s is hidden", name);
+            return false;
+        }
         QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
 
-    void pressNext() { click(mainWindow(), "cmdNext"); }
+    [[nodiscard]] static bool trigger(QObject *window, const char *name)
+    {
+        auto *action = control<QAction>(window, name);
+        if (!action)
+            return false;
+        action->trigger();
+        return true;
+    }
+
+    [[nodiscard]] bool pressNext() { return click(mainWindow(), "cmdNext"); }
+
+    // Back closes the result window, which deletes itself later: at once here,
+    // so the test sees it gone.
+    [[nodiscard]] bool pressBack()
+    {
+        const bool pressed = click(m_program->resultWindow(), "cmdback");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pressed;
+    }
 
     // File, Exit: creates and shows the farewell window.
-    void fileExit() { control<QAction>(mainWindow(), "mnuExit")->trigger(); }
+    [[nodiscard]] bool fileExit() { return trigger(mainWindow(), "mnuExit"); }
+
+    // Ctrl+V with the text on the clipboard, as a person pastes it.
+    static void paste(QWidget *box, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // The farewell window, made by File, Exit where there is none yet.
+    FarewellWindow *farewell()
+    {
+        if (!m_program->farewellWindow() && !fileExit())
+            return nullptr;
+        return m_program->farewellWindow();
+    }
 
     std::unique_ptr<FakeServices> m_services;
     std::unique_ptr<Program> m_program;

@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 class TestWindows : public ProgramFixture
@@ -39,6 +39,7 @@ private Q_SLOTS:
     void typedLettersBecomeCapitalsPastedTextDoesNot();
     void linksOpenTheirPagesOnce_data();
     void linksOpenTheirPagesOnce();
+    void doubleClickOnALinkOpensItsPageOnce();
     void secondCopyIsRefused();
     void drawDecidesWhichOfferIsOnTop_data();
     void drawDecidesWhichOfferIsOnTop();
@@ -52,17 +53,25 @@ private Q_SLOTS:
     void linkLabelsAreLinksReachableByKeyboard();
 
 private:
+    std::array<QComboBox *, 3> dateLists() const;
     static QWidget *offerOnTop(QWidget *window);
     static void verifyCaptionsFit(QWidget *window);
 };
+
+// The main window's day, month and year lists, each null where it is missing.
+std::array<QComboBox *, 3> TestWindows::dateLists() const
+{
+    return {control<QComboBox>(mainWindow(), "cboDate"), control<QComboBox>(mainWindow(), "cboMonth"),
+            control<QComboBox>(mainWindow(), "cboYear")};
+}
 
 void TestWindows::mainWindowStartsAsDesigned()
 {
     MainWindow *window = mainWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("KZ Life Path  Number v1.40"));
-    auto *days = control<QComboBox>(window, "cboDate");
-    auto *months = control<QComboBox>(window, "cboMonth");
-    auto *years = control<QComboBox>(window, "cboYear");
+    const auto [days, months, years] = dateLists();
+    auto *firstName = control<QLineEdit>(window, "txtFirstName");
+    QVERIFY(days && months && years && firstName);
     QCOMPARE(days->count(), 31);
     QCOMPARE(months->count(), 12);
     QCOMPARE(years->count(), 151);
@@ -71,13 +80,15 @@ void TestWindows::mainWindowStartsAsDesigned()
     QCOMPARE(years->itemText(150), QStringLiteral("2050"));
     QCOMPARE(days->currentText() + months->currentText() + years->currentText(), QStringLiteral("1January1900"));
     QVERIFY(!days->isEditable() && !months->isEditable() && !years->isEditable());
-    QCOMPARE(window->focusWidget(), control<QLineEdit>(window, "txtFirstName"));
+    QCOMPARE(window->focusWidget(), firstName);
 
     // Exit lies below the client area and cannot be pressed.
     auto *exit = present<QPushButton>(window, "cmdExit");
+    auto *makeMoney = present<QAction>(window, "mkmoney");
+    QVERIFY(exit && makeMoney);
     QVERIFY(!exit->isEnabled());
     QVERIFY(!exit->parentWidget()->rect().intersects(exit->geometry()));
-    QVERIFY(!present<QAction>(window, "mkmoney")->isEnabled());
+    QVERIFY(!makeMoney->isEnabled());
 }
 
 void TestWindows::invalidInputKeepsTheMainWindow_data()
@@ -85,15 +96,15 @@ void TestWindows::invalidInputKeepsTheMainWindow_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("day");
-    QTest::addColumn<int>("monthIndex");
+    QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focusTo");  // empty: the focus stays where it was
 
-    QTest::newRow("no names") << "" << "" << 1 << 0 << 1900 << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("no last name") << "ANN" << "" << 1 << 0 << 1900 << "Please Enter Your Last Name" << "txtLastName";
-    QTest::newRow("29 February 1900") << "ANN" << "LEE" << 29 << 1 << 1900 << "Please Enter Correct Date Or Month!" << "";
-    QTest::newRow("31 June") << "ANN" << "LEE" << 31 << 5 << 1990 << "Please Enter Correct Date Or Month !" << "";
+    QTest::newRow("no names") << "" << "" << 1 << 1 << 1900 << "Please Enter Your First Name" << "txtFirstName";
+    QTest::newRow("no last name") << "ANN" << "" << 1 << 1 << 1900 << "Please Enter Your Last Name" << "txtLastName";
+    QTest::newRow("29 February 1900") << "ANN" << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!" << "";
+    QTest::newRow("31 June") << "ANN" << "LEE" << 31 << 6 << 1990 << "Please Enter Correct Date Or Month !" << "";
 }
 
 void TestWindows::invalidInputKeepsTheMainWindow()
@@ -101,27 +112,28 @@ void TestWindows::invalidInputKeepsTheMainWindow()
     QFETCH(QString, first);
     QFETCH(QString, last);
     QFETCH(int, day);
-    QFETCH(int, monthIndex);
+    QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(QString, message);
     QFETCH(QString, focusTo);
 
     MainWindow *window = mainWindow();
-    control<QLineEdit>(window, "txtFirstName")->setText(first);
-    control<QLineEdit>(window, "txtLastName")->setText(last);
-    chooseDate(day, monthIndex, year);
+    QVERIFY(fill("txtFirstName", first));
+    QVERIFY(fill("txtLastName", last));
+    QVERIFY(chooseDate(day, month, year));
 
     // The button, pressed from the keyboard, and the File menu entry behave the same.
     for (const bool viaMenu : {false, true}) {
         m_services->messages.clear();
-        auto *year = control<QComboBox>(window, "cboYear");
-        year->setFocus();
-        QString focusBefore = year->objectName();
+        auto *years = control<QComboBox>(window, "cboYear");
+        QVERIFY(years);
+        years->setFocus();
+        QString focusBefore = years->objectName();
         if (viaMenu) {
-            control<QAction>(window, "mnuNext")->trigger();
+            QVERIFY(trigger(window, "mnuNext"));
         } else {
-            QTest::keyClick(year, Qt::Key_Tab);
-            focusBefore = window->focusWidget()->objectName();
+            QTest::keyClick(years, Qt::Key_Tab);
+            focusBefore = nameOf(window->focusWidget());
             QCOMPARE(focusBefore, QStringLiteral("cmdNext"));
             QTest::keyClick(window->focusWidget(), Qt::Key_Return);
         }
@@ -131,16 +143,16 @@ void TestWindows::invalidInputKeepsTheMainWindow()
         QVERIFY(m_services->messages.front().hadParent);
         QVERIFY(window->isVisible());
         QVERIFY(!m_program->resultWindow());
-        QCOMPARE(window->focusWidget()->objectName(), focusTo.isEmpty() ? focusBefore : focusTo);
+        QCOMPARE(nameOf(window->focusWidget()), focusTo.isEmpty() ? focusBefore : focusTo);
     }
 }
 
 void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
 {
-    fillNames();
-    control<QLineEdit>(mainWindow(), "txtMiddleName")->setText(QStringLiteral("MAE"));
-    chooseDate(29, 10, 1999);
-    pressNext();
+    QVERIFY(fillNames());
+    QVERIFY(fill("txtMiddleName", QStringLiteral("MAE")));
+    QVERIFY(chooseDate(29, 11, 1999));
+    QVERIFY(pressNext());
 
     ResultWindow *result = m_program->resultWindow();
     QVERIFY(result);
@@ -148,41 +160,51 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     QVERIFY(!mainWindow()->isVisible());
     QCOMPARE(result->windowTitle(), QStringLiteral("DudaZizi Zadura"));
     auto *display = control<QPlainTextEdit>(result, "txtDisplay");
+    auto *back = control<QPushButton>(result, "cmdback");
+    auto *print = present<QPushButton>(result, "cmdprint");
+    QVERIFY(display && back && print);
     const auto pieces = LifePath::resultPieces(5);
     const QString expected = pieces[0] + pieces[1] + pieces[2] + pieces[3];
     QCOMPARE(display->toPlainText(), expected);
     QVERIFY(display->isReadOnly());
     QCOMPARE(display->textCursor().position(), 0);
     QVERIFY(!display->textCursor().hasSelection());
-    QCOMPARE(result->focusWidget(), control<QPushButton>(result, "cmdback"));
-    QVERIFY(!present<QPushButton>(result, "cmdprint")->isEnabled());
+    QCOMPARE(result->focusWidget(), back);
+    QVERIFY(!print->isEnabled());
     QVERIFY(m_services->clipboardClears >= 4);  // once per appended piece
 
-    QTest::mouseClick(control<QPushButton>(result, "cmdback"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(pressBack());
     QVERIFY(!m_program->resultWindow());
-    QVERIFY(mainWindow()->isVisible());
-    QCOMPARE(control<QLineEdit>(mainWindow(), "txtFirstName")->text(), QStringLiteral("ANN"));
-    QCOMPARE(control<QLineEdit>(mainWindow(), "txtMiddleName")->text(), QStringLiteral("MAE"));
-    QCOMPARE(control<QComboBox>(mainWindow(), "cboDate")->currentText(), QStringLiteral("29"));
-    QCOMPARE(control<QComboBox>(mainWindow(), "cboMonth")->currentText(), QStringLiteral("November"));
-    QCOMPARE(control<QComboBox>(mainWindow(), "cboYear")->currentText(), QStringLiteral("1999"));
+    MainWindow *window = mainWindow();
+    QVERIFY(window->isVisible());
+    auto *firstName = control<QLineEdit>(window, "txtFirstName");
+    auto *middleName = control<QLineEdit>(window, "txtMiddleName");
+    const auto [days, months, years] = dateLists();
+    QVERIFY(firstName && middleName && days && months && years);
+    QCOMPARE(firstName->text(), QStringLiteral("ANN"));
+    QCOMPARE(middleName->text(), QStringLiteral("MAE"));
+    QCOMPARE(days->currentText(), QStringLiteral("29"));
+    QCOMPARE(months->currentText(), QStringLiteral("November"));
+    QCOMPARE(years->currentText(), QStringLiteral("1999"));
     QVERIFY(m_services->endedWith.isEmpty());
 
     // A new Next shows only the new reading.
-    chooseDate(1, 0, 1908);
-    pressNext();
-    QVERIFY(m_program->resultWindow());
-    const QString text = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay")->toPlainText();
+    QVERIFY(chooseDate(1, 1, 1908));
+    QVERIFY(pressNext());
+    auto *newDisplay = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay");
+    QVERIFY(newDisplay);
+    const QString text = newDisplay->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Your Duda Zizi Zadura is: 11\n\n")));
     QCOMPARE(text.count(QStringLiteral("Your Duda Zizi Zadura is:")), 1);
 }
 
 void TestWindows::mouseOverTheReadingEmptiesTheClipboard()
 {
-    fillNames();
-    pressNext();
-    QWidget *viewport = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay")->viewport();
+    QVERIFY(fillNames());
+    QVERIFY(pressNext());
+    auto *display = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay");
+    QVERIFY(display);
+    QWidget *viewport = display->viewport();
 
     int before = m_services->clipboardClears;
     QTest::mouseMove(viewport, QPoint(20, 20));
@@ -199,6 +221,7 @@ void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
 {
     for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
         auto *box = control<QLineEdit>(mainWindow(), name);
+        QVERIFY(box);
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("ann-marie o'neil 2z"));
         QCOMPARE(box->text(), QStringLiteral("ANN-MARIE O'NEIL 2Z"));
@@ -206,8 +229,7 @@ void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
         QCOMPARE(box->text(), QStringLiteral("ANN-MARIE O'NEIL 2"));
 
         box->clear();
-        QGuiApplication::clipboard()->setText(QStringLiteral("pasted é"));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        paste(box, QStringLiteral("pasted é"));
         QCOMPARE(box->text(), QStringLiteral("pasted é"));
     }
 }
@@ -215,7 +237,7 @@ void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
 void TestWindows::linksOpenTheirPagesOnce_data()
 {
     QTest::addColumn<bool>("inResultWindow");
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
 
     const QString web = QStringLiteral("http://www.kzsoftworks.example");
@@ -228,50 +250,52 @@ void TestWindows::linksOpenTheirPagesOnce_data()
     QTest::newRow("main mnuDonate") << false << "mnuDonate" << help + "/donate.html";
     QTest::newRow("result Label61") << true << "Label61" << web;
     QTest::newRow("result offer") << true << "fraFullBrand" << help + "/fully-branded.html";
-    QTest::newRow("double-click") << false << "Label61" << web;
 }
 
 void TestWindows::linksOpenTheirPagesOnce()
 {
-    if (QTest::currentDataTag() == QByteArray("double-click")) {
-        // Press, release, double-click, release, as the window system
-        // delivers a double-click: one click, one page.
-        auto *link = control<LinkLabel>(mainWindow(), "Label61");
-        const QPointF at(5, 5);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-            const bool down = type != QEvent::MouseButtonRelease;
-            QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
-                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(link, &event);
-        }
-        QCOMPARE(m_services->openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Home)});
-        return;
-    }
     QFETCH(bool, inResultWindow);
-    QFETCH(QString, control);
+    QFETCH(QString, name);
     QFETCH(QString, address);
 
     QWidget *window = mainWindow();
     if (inResultWindow) {
-        fillNames();
-        pressNext();
+        QVERIFY(fillNames());
+        QVERIFY(pressNext());
         window = m_program->resultWindow();
+        QVERIFY(window);
     }
-    if (control == QLatin1String("fraFullBrand")) {
-        QTest::mouseClick(offerOnTop(window), Qt::LeftButton, {}, QPoint(5, 5));
-    } else if (auto *label = window->findChild<LinkLabel *>(control)) {
+    if (name == QLatin1String("fraFullBrand")) {
+        QWidget *offer = offerOnTop(window);
+        QVERIFY(offer);
+        QTest::mouseClick(offer, Qt::LeftButton, {}, QPoint(5, 5));
+    } else if (auto *label = window->findChild<LinkLabel *>(name)) {
         QVERIFY(label->isVisible());
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     } else {
-        auto *action = window->findChild<QAction *>(control);
-        QVERIFY(action && action->isEnabled());
-        action->trigger();
+        QVERIFY(trigger(window, qPrintable(name)));
     }
     QCOMPARE(m_services->openedUrls.size(), 1);
     QCOMPARE(m_services->openedUrls.front().toString(QUrl::FullyEncoded), address);
     QVERIFY(m_services->messages.isEmpty());
     QCOMPARE(window->isVisible(), true);
+}
+
+void TestWindows::doubleClickOnALinkOpensItsPageOnce()
+{
+    // Press, release, double-click, release, as the window system delivers a
+    // double-click: one click, one page.
+    auto *link = control<LinkLabel>(mainWindow(), "Label61");
+    QVERIFY(link);
+    const QPointF at(5, 5);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(link, &event);
+    }
+    QCOMPARE(m_services->openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Home)});
 }
 
 void TestWindows::secondCopyIsRefused()
@@ -294,11 +318,12 @@ void TestWindows::secondCopyIsRefused()
     QVERIFY(unlockable.messages.isEmpty());
 }
 
+// The offer label on top in a window, the one a click on the offer reaches.
 QWidget *TestWindows::offerOnTop(QWidget *window)
 {
-    auto *frame = window->findChild<QWidget *>(QStringLiteral("fraFullBrand"));
-    auto *label = frame->findChild<QWidget *>(QStringLiteral("lblFullBrand"));
-    return frame->childAt(label->geometry().center());
+    auto *frame = present<QWidget>(window, "fraFullBrand");
+    auto *label = present<QWidget>(frame, "lblFullBrand");
+    return label ? frame->childAt(label->geometry().center()) : nullptr;
 }
 
 void TestWindows::drawDecidesWhichOfferIsOnTop_data()
@@ -326,19 +351,26 @@ void TestWindows::drawDecidesWhichOfferIsOnTop()
     program.start();
     QCOMPARE(services.seedCount, 1);
     QWidget *main = program.mainWindow();
-    QCOMPARE(offerOnTop(main)->objectName(), onTop);
+    QWidget *offer = offerOnTop(main);
+    QCOMPARE(nameOf(offer), onTop);
 
     // The label on top is the one that takes the click.
-    QTest::mouseClick(offerOnTop(main), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(offer, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(services.openedUrls, QList<QUrl>{QUrl(page)});
 
     // The result window keeps its designed order; the choice outlives it.
-    main->findChild<QLineEdit *>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("A"));
-    main->findChild<QLineEdit *>(QStringLiteral("txtLastName"))->setText(QStringLiteral("B"));
-    main->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
-    QCOMPARE(offerOnTop(program.resultWindow())->objectName(), QStringLiteral("lblFullBrand"));
-    program.resultWindow()->findChild<QPushButton *>(QStringLiteral("cmdback"))->click();
-    QCOMPARE(offerOnTop(program.mainWindow())->objectName(), onTop);
+    auto *firstName = control<QLineEdit>(main, "txtFirstName");
+    auto *lastName = control<QLineEdit>(main, "txtLastName");
+    auto *next = control<QPushButton>(main, "cmdNext");
+    QVERIFY(firstName && lastName && next);
+    firstName->setText(QStringLiteral("A"));
+    lastName->setText(QStringLiteral("B"));
+    next->click();
+    QCOMPARE(nameOf(offerOnTop(program.resultWindow())), QStringLiteral("lblFullBrand"));
+    auto *back = control<QPushButton>(program.resultWindow(), "cmdback");
+    QVERIFY(back);
+    back->click();
+    QCOMPARE(nameOf(offerOnTop(program.mainWindow())), onTop);
 }
 
 void TestWindows::aboutWindowIsModalAndKeepsItsContent_data()
@@ -366,16 +398,19 @@ void TestWindows::aboutWindowIsModalAndKeepsItsContent()
             for (QLabel *label : about->findChildren<QLabel *>())
                 shownTexts[round].append(label->objectName() + QLatin1Char('=') + label->text());
             shownTexts[round].sort();
-            for (const char *link : {"lblHomePage", "lblCoBrand"})
-                QTest::mouseClick(about->findChild<QWidget *>(QLatin1String(link)), Qt::LeftButton, {}, QPoint(4, 4));
+            for (const char *name : {"lblHomePage", "lblCoBrand"}) {
+                auto *link = control<LinkLabel>(about, name);
+                QVERIFY(link);
+                QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, 4));
+            }
             if (!about->isVisible() || QApplication::activeModalWidget() != about)
                 return;
             if (closeKey)
                 QTest::keyClick(about, Qt::Key(closeKey));
             else
-                QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                QVERIFY(click(about, "cmdOK"));
         });
-        control<QAction>(mainWindow(), "mnuAbout")->trigger();
+        QVERIFY(trigger(mainWindow(), "mnuAbout"));
         QVERIFY(!QApplication::activeModalWidget());
     }
     QVERIFY(wasModal[0] && wasModal[1]);
@@ -433,18 +468,20 @@ void TestWindows::everyCaptionFitsItsControl_data()
 void TestWindows::everyCaptionFitsItsControl()
 {
     QFETCH(QString, language);
-    restartIn(language);
+    QVERIFY(restartIn(language));
     verifyCaptionsFit(mainWindow());  // co-brand offer on top
     mainWindow()->setCoBrandOfferOnTop(false);
     verifyCaptionsFit(mainWindow());
-    fillNames();
-    pressNext();
+    QVERIFY(fillNames());
+    QVERIFY(pressNext());
+    QVERIFY(m_program->resultWindow());
     verifyCaptionsFit(m_program->resultWindow());
     AboutDialog about(*m_services);
     about.show();
     verifyCaptionsFit(&about);
-    fileExit();
-    verifyCaptionsFit(m_program->farewellWindow());
+    FarewellWindow *bye = farewell();
+    QVERIFY(bye);
+    verifyCaptionsFit(bye);
 }
 
 void TestWindows::mnemonicsDoNotClash_data()
@@ -455,7 +492,7 @@ void TestWindows::mnemonicsDoNotClash_data()
 void TestWindows::mnemonicsDoNotClash()
 {
     QFETCH(QString, language);
-    restartIn(language);
+    QVERIFY(restartIn(language));
     const auto letter = [](const QString &text) {
         const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^& ]")));
         return at < 0 ? QChar() : text.at(at + 1).toLower();
@@ -478,19 +515,27 @@ void TestWindows::mnemonicsDoNotClash()
     };
     // The menu bar and the window's buttons answer Alt and a letter together.
     MainWindow *window = mainWindow();
-    QStringList bar = menuTexts(window->menuBar());
-    for (const char *button : {"cmdNext", "cmdExit"})
-        bar.append(present<QPushButton>(window, button)->text());
-    verifyDistinct(QStringLiteral("main window"), bar);
-    verifyDistinct(QStringLiteral("File menu"), menuTexts(present<QMenu>(window, "nuFile")));
-    verifyDistinct(QStringLiteral("Help menu"), menuTexts(present<QMenu>(window, "mnuHelp")));
-    fillNames();
-    pressNext();
-    verifyDistinct(QStringLiteral("result window"), {present<QPushButton>(m_program->resultWindow(), "cmdprint")->text(),
-                                                     present<QPushButton>(m_program->resultWindow(), "cmdback")->text()});
-    fileExit();
-    verifyDistinct(QStringLiteral("farewell window"), {present<QPushButton>(m_program->farewellWindow(), "cmdClose")->text(),
-                                                       present<QPushButton>(m_program->farewellWindow(), "cmdSubmit")->text()});
+    auto *next = present<QPushButton>(window, "cmdNext");
+    auto *exit = present<QPushButton>(window, "cmdExit");
+    auto *fileMenu = present<QMenu>(window, "nuFile");
+    auto *helpMenu = present<QMenu>(window, "mnuHelp");
+    QVERIFY(next && exit && fileMenu && helpMenu);
+    verifyDistinct(QStringLiteral("main window"), menuTexts(window->menuBar()) + QStringList{next->text(), exit->text()});
+    verifyDistinct(QStringLiteral("File menu"), menuTexts(fileMenu));
+    verifyDistinct(QStringLiteral("Help menu"), menuTexts(helpMenu));
+
+    QVERIFY(fillNames());
+    QVERIFY(pressNext());
+    auto *print = present<QPushButton>(m_program->resultWindow(), "cmdprint");
+    auto *back = present<QPushButton>(m_program->resultWindow(), "cmdback");
+    QVERIFY(print && back);
+    verifyDistinct(QStringLiteral("result window"), {print->text(), back->text()});
+
+    FarewellWindow *bye = farewell();
+    auto *close = present<QPushButton>(bye, "cmdClose");
+    auto *submit = present<QPushButton>(bye, "cmdSubmit");
+    QVERIFY(close && submit);
+    verifyDistinct(QStringLiteral("farewell window"), {close->text(), submit->text()});
 }
 
 void TestWindows::everyLanguageReadsTheSameDates()
@@ -499,13 +544,12 @@ void TestWindows::everyLanguageReadsTheSameDates()
     // number, or the same refusal with the focus in the same place.
     QStringList reference;
     for (const QString &language : QStringList{QStringLiteral("en")} + Translations::available()) {
-        restartIn(language);
+        QVERIFY(restartIn(language));
         MainWindow *window = mainWindow();
-        fillNames();
-        auto *days = control<QComboBox>(window, "cboDate");
-        auto *months = control<QComboBox>(window, "cboMonth");
-        auto *years = control<QComboBox>(window, "cboYear");
-        QAction *next = control<QAction>(window, "mnuNext");
+        QVERIFY(fillNames());
+        const auto [days, months, years] = dateLists();
+        auto *next = control<QAction>(window, "mnuNext");
+        QVERIFY(days && months && years && next);
         // Heard here instead of by the program, so no reading is shown.
         disconnect(window, &MainWindow::readingRequested, m_program.get(), nullptr);
         int number = 0;
@@ -522,8 +566,7 @@ void TestWindows::everyLanguageReadsTheSameDates()
                     window->setFocus();
                     next->trigger();
                     const bool refused = m_services->messages.size() > messages;
-                    outcomes.append(refused ? QStringLiteral("refused, focus on ")
-                                                  + (window->focusWidget() ? window->focusWidget()->objectName() : QString())
+                    outcomes.append(refused ? QStringLiteral("refused, focus on ") + nameOf(window->focusWidget())
                                             : QString::number(number));
                 }
             }
@@ -544,9 +587,10 @@ void TestWindows::linkLabelsAreLinksReachableByKeyboard()
 {
     MainWindow *window = mainWindow();
     auto *next = control<QPushButton>(window, "cmdNext");
+    auto *forum = control<LinkLabel>(window, "Label61");
+    QVERIFY(next && forum);
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Tab);
-    auto *forum = control<LinkLabel>(window, "Label61");
     QCOMPARE(window->focusWidget(), forum);
     QTest::keyClick(forum, Qt::Key_Space);
     QTest::keyClick(forum, Qt::Key_Tab);
@@ -561,7 +605,9 @@ void TestWindows::linkLabelsAreLinksReachableByKeyboard()
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_services->openedUrls.size(), 3);
     // The covered offer is out of reach.
-    QVERIFY(!control<LinkLabel>(window, "lblFullBrand")->isVisible());
+    auto *covered = control<LinkLabel>(window, "lblFullBrand");
+    QVERIFY(covered);
+    QVERIFY(!covered->isVisible());
 }
 
 QTEST_MAIN(TestWindows)
