@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the program or its tests
-# need and this machine lacks. Usage: install-deps.sh [run|test|screenshots]
+# need and this machine lacks. Usage: install-deps.sh [run|test|screenshots|windows]
 set -euo pipefail
 
 purpose=${1:-run}
@@ -14,6 +14,13 @@ packages=(
 )
 if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick)
+fi
+if [[ $purpose == windows || $purpose == test ]]; then
+    # The Windows build: Debian's mingw-w64 compiler (posix threads), the
+    # source of Qt (apt-get source needs dpkg-dev), NSIS for the installer,
+    # Wine, its fonts and a virtual display to run it on.
+    packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis wine wine64 fonts-wine xvfb xauth xdotool
+               python3 python3-xlib)
 fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream

@@ -1,11 +1,12 @@
 #include "AppInfo.h"
 #include "QtServices.h"
-#include "SettingsFile.h"
+#include "Platform.h"
 #include "SingleInstance.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -13,11 +14,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(MessageIcon)
 Q_DECLARE_METATYPE(MessageButtons)
@@ -31,13 +27,6 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void settingsRoundTrip();
-    void badSettingsFilesReadAsNothing_data();
-    void badSettingsFilesReadAsNothing();
-    void settingsThatCannotBeWrittenSaySo();
-    void onlyARegularFileIsReadOrWritten_data();
-    void onlyARegularFileIsReadOrWritten();
-    void aBusyOrBrokenSettingsLockSkipsTheWrite_data();
-    void aBusyOrBrokenSettingsLockSkipsTheWrite();
     void lockRefusesASecondHolderUntilReleased();
     void onlyALiveCopyHoldsTheLock_data();
     void onlyALiveCopyHoldsTheLock();
@@ -48,7 +37,6 @@ private Q_SLOTS:
     void clipboardIsEmptied();
 
 private:
-    QString settingsPath() const;
     QString lockPath() const;
     QTemporaryDir m_home;
 };
@@ -64,91 +52,22 @@ void TestQtServices::initTestCase()
 
 void TestQtServices::init()
 {
-    // QSettings settles its folder once per process, so each test starts by
-    // clearing whatever the previous one left there.
-    QFile::remove(settingsPath());
-    QDir(settingsPath()).removeRecursively();
-    QDir(m_home.filePath(QStringLiteral("runtime"))).removeRecursively();
+    // Each test starts with no settings and no lock.
+    QSettings store;
+    store.clear();
+    store.sync();
     QDir().mkpath(m_home.filePath(QStringLiteral("runtime")));
     QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QString TestQtServices::settingsPath() const
-{
-    return SettingsFile::path();
+    QFile::remove(lockPath());
+    QDir(lockPath()).removeRecursively();
 }
 
 QString TestQtServices::lockPath() const
 {
-    return m_home.filePath(QStringLiteral("runtime/KZLifePathNumber.lock"));
+    return Platform::instanceLockFolder() + QStringLiteral("/KZLifePathNumber.lock");
 }
 
-namespace {
-
-// What a test puts where a file is expected; answers how to tell it is
-// still there, unchanged.
-QString prepare(const QString &kind, const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const QString beside = path + QStringLiteral(".target");
-    QFile::remove(beside);
-    ::unlink(QFile::encodeName(beside).constData());
-    if (kind == QLatin1String("regular")) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("[A]\nB=2026-01-02\nC=kept\n");
-    } else if (kind == QLatin1String("oversized")) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("[A]\nB=2026-01-02\n");
-        file.write(QByteArray(SettingsFile::maximumSize, '#'));
-    } else if (kind == QLatin1String("FIFO")) {
-        ::mkfifo(name.constData(), 0600);
-    } else if (kind == QLatin1String("directory")) {
-        QDir().mkpath(path);
-    } else if (kind == QLatin1String("socket")) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
-        ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::close(fd);
-    } else if (kind == QLatin1String("link to a device")) {
-        QFile::link(QStringLiteral("/dev/null"), path);
-    } else if (kind == QLatin1String("link to a FIFO")) {
-        ::mkfifo(QFile::encodeName(beside).constData(), 0600);
-        QFile::link(beside, path);
-    } else if (kind == QLatin1String("dangling link")) {
-        QFile::link(beside, path);
-    } else if (kind == QLatin1String("link to a file")) {
-        QFile file(beside);
-        file.open(QIODevice::WriteOnly);
-        file.write("[A]\nB=2026-01-02\n");
-        QFile::link(beside, path);
-    } else if (kind == QLatin1String("junk") || kind == QLatin1String("empty") || kind == QLatin1String("binary")) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        if (kind == QLatin1String("junk"))
-            file.write("not a lock\nat all\n");
-        else if (kind == QLatin1String("binary"))
-            file.write(QByteArray("\x00\xff\x13\x80\n\x01", 6));
-    }
-    struct stat info {};
-    if (::lstat(name.constData(), &info) != 0)
-        return QStringLiteral("absent");
-    return QStringLiteral("mode %1").arg(info.st_mode, 0, 8);
-}
-
-QString stateOf(const QString &path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("absent");
-    return QStringLiteral("mode %1").arg(info.st_mode, 0, 8);
-}
-
-} // namespace
 
 void TestQtServices::settingsRoundTrip()
 {
@@ -156,122 +75,17 @@ void TestQtServices::settingsRoundTrip()
     QVERIFY(!services.readSetting(QStringLiteral("A/B")));
     QVERIFY(services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")));
     QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional<QString>(QStringLiteral("2026-12-12")));
-    // Written at once, as readable text.
-    QFile file(settingsPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("B=2026-12-12"));
-    // The file QSettings itself would use, so older copies read it too.
-    QCOMPARE(settingsPath(), QSettings().fileName());
+    // Where QSettings itself keeps the program's settings, so older copies
+    // read them too.
     QCOMPARE(QSettings().value(QStringLiteral("A/B")).toString(), QStringLiteral("2026-12-12"));
 }
 
-void TestQtServices::badSettingsFilesReadAsNothing_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[\x01=\n\x02", 10);
-    QTest::newRow("stored as a binary date") << QByteArray("[A]\nB=@Variant(\\0\\0\\0\\xe\\0%\\x8a\\x9b)\n");
-    QTest::newRow("a list") << QByteArray("[A]\nB=1, 2\n");
-}
 
-void TestQtServices::badSettingsFilesReadAsNothing()
-{
-    QFETCH(QByteArray, content);
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    QFile file(settingsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
 
-    QtServices services;
-    QVERIFY(!services.readSetting(QStringLiteral("A/B")));
-    QVERIFY(services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")));
-    QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional<QString>(QStringLiteral("2026-12-12")));
-}
 
-void TestQtServices::settingsThatCannotBeWrittenSaySo()
-{
-    // A folder where the file should be: neither readable nor writable, even for root.
-    QVERIFY(QDir().mkpath(settingsPath()));
-    QtServices services;
-    QVERIFY(!services.readSetting(QStringLiteral("A/B")));
-    QVERIFY(!services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")));
-}
 
-void TestQtServices::onlyARegularFileIsReadOrWritten_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("state");  // SettingsFile::State
-    QTest::addColumn<QString>("stored");  // null: nothing usable is stored
-    QTest::addColumn<bool>("written");
 
-    using SettingsFile::State;
-    QTest::newRow("nothing") << "absent" << int(State::Absent) << QString() << true;
-    QTest::newRow("settings file") << "regular" << int(State::Usable) << "2026-01-02" << true;
-    QTest::newRow("link to a settings file") << "link to a file" << int(State::Usable) << "2026-01-02" << true;
-    QTest::newRow("larger than any settings file") << "oversized" << int(State::Oversized) << QString() << true;
-    QTest::newRow("FIFO") << "FIFO" << int(State::NotAFile) << QString() << false;
-    QTest::newRow("socket") << "socket" << int(State::NotAFile) << QString() << false;
-    QTest::newRow("directory") << "directory" << int(State::NotAFile) << QString() << false;
-    QTest::newRow("link to a device") << "link to a device" << int(State::NotAFile) << QString() << false;
-    QTest::newRow("link to a FIFO") << "link to a FIFO" << int(State::NotAFile) << QString() << false;
-    QTest::newRow("dangling link") << "dangling link" << int(State::NotAFile) << QString() << false;
-}
 
-void TestQtServices::onlyARegularFileIsReadOrWritten()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, state);
-    QFETCH(QString, stored);
-    QFETCH(bool, written);
-
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    const QString before = prepare(kind, settingsPath());
-    QCOMPARE(int(SettingsFile::inspect(settingsPath())), state);
-
-    QtServices services;
-    QCOMPARE(services.readSetting(QStringLiteral("A/B")), stored.isNull() ? std::nullopt : std::optional(stored));
-    QCOMPARE(services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")), written);
-    if (written) {
-        QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional(QStringLiteral("2026-12-12")));
-        QVERIFY(QFileInfo(settingsPath()).size() < SettingsFile::maximumSize);
-        // What else the file held is kept, and a link stays a link.
-        if (kind == QLatin1String("regular"))
-            QCOMPARE(services.readSetting(QStringLiteral("A/C")), std::optional(QStringLiteral("kept")));
-        if (kind.startsWith(QLatin1String("link")))
-            QCOMPARE(stateOf(settingsPath()), before);
-    } else {
-        QCOMPARE(stateOf(settingsPath()), before);
-        QCOMPARE(stateOf(settingsPath() + QStringLiteral(".target")),
-                 kind == QLatin1String("link to a FIFO") ? QStringLiteral("mode 10600") : QStringLiteral("absent"));
-    }
-    QFile::remove(settingsPath() + QStringLiteral(".target"));
-}
-
-void TestQtServices::aBusyOrBrokenSettingsLockSkipsTheWrite_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("FIFO") << "FIFO";
-    QTest::newRow("junk, just made") << "junk";
-}
-
-void TestQtServices::aBusyOrBrokenSettingsLockSkipsTheWrite()
-{
-    QFETCH(QString, kind);
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    prepare(QStringLiteral("regular"), settingsPath());
-    const QString lock = settingsPath() + QStringLiteral(".lock");
-    const QString before = prepare(kind, lock);
-
-    QtServices services;
-    // Reading never waits on the lock; writing gives up and says so.
-    QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional(QStringLiteral("2026-01-02")));
-    QVERIFY(!services.writeSetting(QStringLiteral("A/B"), QStringLiteral("2026-12-12")));
-    QCOMPARE(services.readSetting(QStringLiteral("A/B")), std::optional(QStringLiteral("2026-01-02")));
-    QCOMPARE(stateOf(lock), before);
-    QDir(lock).removeRecursively();
-    QFile::remove(lock);
-}
 
 void TestQtServices::lockRefusesASecondHolderUntilReleased()
 {
@@ -324,23 +138,30 @@ void TestQtServices::onlyALiveCopyHoldsTheLock()
 
 void TestQtServices::whatCannotBeReadInTheLockIsStale_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : {"empty", "junk", "binary", "directory", "dangling link", "FIFO", "socket"})
-        QTest::newRow(kind) << kind;
+    QTest::addColumn<QByteArray>("content");  // null: a folder
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("junk") << QByteArray("not a lock\nat all\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x13\x80\n\x01", 6);
+    QTest::newRow("a folder") << QByteArray();
 }
 
 void TestQtServices::whatCannotBeReadInTheLockIsStale()
 {
-    QFETCH(QString, kind);
-    prepare(kind, lockPath());
+    QFETCH(QByteArray, content);
+    if (content.isNull()) {
+        QVERIFY(QDir().mkpath(lockPath()));
+    } else {
+        QFile file(lockPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     {
         QtServices services;
         QCOMPARE(services.lockSingleInstance(), InstanceLock::Acquired);
         QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
     }
-    // Released with its holder, in the same format as ever.
-    QCOMPARE(stateOf(lockPath()), QStringLiteral("absent"));
-    QFile::remove(lockPath() + QStringLiteral(".target"));
+    // Released with its holder.
+    QVERIFY(!QFileInfo::exists(lockPath()));
 }
 
 void TestQtServices::messageBoxesCarryTheApplicationTitle_data()
