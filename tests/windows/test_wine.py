@@ -1,0 +1,184 @@
+"""The Windows build end to end under Wine, on the test's X display: the
+real .exe, then the installer. Usage: test_wine.py PROGRAM.exe INSTALLER.exe"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import harness  # noqa: E402
+
+PROGRAM = None
+INSTALLER = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+REMINDER_KEY = r"HKCU\Software\KZSoftware\KZLifePathNumber\UpdateReminder"
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.kzsoftworks.LifePathNumber"
+PRODUCT = "KZ Life Path Number"
+
+
+class Wine:
+    """A Wine prefix of the test's own, with a stand-in xdg-open on PATH that
+    records the addresses Wine hands to the desktop."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="kz-wine-")
+        self.prefix = os.path.join(self.root, "prefix")
+        self.bin = os.path.join(self.root, "bin")
+        self.opened_log = os.path.join(self.root, "xdg-open.log")
+        os.makedirs(self.bin)
+        opener = os.path.join(self.bin, "xdg-open")
+        with open(opener, "w") as script:
+            script.write(harness.STAND_IN_XDG_OPEN.format(log=self.opened_log))
+        os.chmod(opener, 0o755)
+        self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+                        PATH=self.bin + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"), LANG="C.UTF-8")
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
+        subprocess.run([os.path.join(HERE, "wine-prefix.sh"), self.prefix], env=self.env, check=True, timeout=300)
+        self.processes = []
+
+    def start(self, *command):
+        process = subprocess.Popen(["wine", *command], env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def run(self, *command, timeout=120):
+        return subprocess.run(["wine", *command], env=self.env, capture_output=True, text=True, timeout=timeout,
+                              stdin=subprocess.DEVNULL)
+
+    def reg_query(self, key, value=None):
+        command = ["reg", "query", key] + (["/v", value] if value else [])
+        return self.run(*command)
+
+    def windows_path(self, *parts):
+        return os.path.join(self.prefix, "drive_c", *parts)
+
+    def opened(self):
+        try:
+            with open(self.opened_log) as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def close(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait(timeout=10)
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def window(name, timeout=60.0):
+    found = harness.wait_until(lambda: harness.xdotool("search", "--onlyvisible", "--name", "^" + name + "$"),
+                               timeout)
+    if not found:
+        raise AssertionError(f"no visible window '{name}'")
+    return found[0]
+
+
+def gone(name, timeout=30.0):
+    return harness.wait_until(
+        lambda: not harness.xdotool("search", "--onlyvisible", "--name", "^" + name + "$"), timeout)
+
+
+def leave(process, main):
+    """File, Exit, then Exit on the farewell window, by the keyboard."""
+    harness.press(main, "alt+f")
+    harness.xdotool("key", "--clearmodifiers", "x")
+    farewell = harness.wait_until(lambda: [w for w in harness.xdotool(
+        "search", "--onlyvisible", "--name", "^" + harness.MAIN_CAPTION + "$") if w != main], 30)
+    if not farewell:
+        raise AssertionError("no farewell window")
+    harness.press(farewell[0], "Return")
+    return process.wait(timeout=60)
+
+
+class ProgramUnderWine(unittest.TestCase):
+    def setUp(self):
+        self.wine = Wine()
+
+    def tearDown(self):
+        self.wine.close()
+
+    def test_reads_a_number_keeps_one_copy_stores_its_date_and_leaves_cleanly(self):
+        first = self.wine.start(PROGRAM)
+        main = window(harness.MAIN_CAPTION)
+        # A second copy is refused in words and ends; the first keeps going.
+        second = self.wine.start(PROGRAM)
+        box = window(harness.APP_TITLE)
+        harness.press(box, "Return")
+        self.assertEqual(second.wait(timeout=60), 0)
+        self.assertIsNone(first.poll())
+
+        harness.focus(main)
+        harness.xdotool("type", "ann")
+        harness.press(main, "Tab", "Tab")
+        harness.xdotool("type", "lee")
+        harness.press(main, "alt+n")
+        result = window(harness.RESULT_CAPTION)
+        harness.press(result, "alt+b")
+        self.assertTrue(gone(harness.RESULT_CAPTION))
+        main = window(harness.MAIN_CAPTION)
+
+        # The forum link, reached by Tab after the controls, opens its page
+        # through Wine's browser hand-off.
+        harness.press(main, "ctrl+Home")
+        harness.xdotool("key", "--clearmodifiers", *["Tab"] * 7, "Return")
+        opened = harness.wait_until(self.wine.opened, timeout=30)
+        self.assertEqual(opened, ["http://www.kzsoftworks.example"])
+
+        self.assertEqual(leave(first, main), 0)
+        stored = self.wine.reg_query(REMINDER_KEY, "LastReminderDate").stdout
+        self.assertIn("REG_SZ", stored)
+        self.assertIn(time.strftime("%Y-%m-%d"), stored)
+
+
+class InstallerUnderWine(unittest.TestCase):
+    def setUp(self):
+        self.wine = Wine()
+
+    def tearDown(self):
+        self.wine.close()
+
+    def installed(self, *parts):
+        return self.wine.windows_path("users", os.environ.get("USER", "root"), "AppData", "Local", "Programs",
+                                      PRODUCT, *parts)
+
+    def start_menu_entry(self):
+        return self.wine.windows_path("users", os.environ.get("USER", "root"), "AppData", "Roaming", "Microsoft",
+                                      "Windows", "Start Menu", "Programs", PRODUCT + ".lnk")
+
+    def test_silent_install_starts_and_silent_uninstall_leaves_nothing_of_its_own(self):
+        self.assertEqual(self.wine.run(INSTALLER, "/S").returncode, 0)
+        self.assertTrue(os.path.isfile(self.installed("kzlifepath.exe")))
+        self.assertTrue(os.path.isfile(self.installed("uninstall.exe")))
+        self.assertTrue(os.path.isfile(self.start_menu_entry()))
+        entry = self.wine.reg_query(UNINSTALL_KEY).stdout
+        for value in ("DisplayName", "DisplayVersion", "Publisher", "DisplayIcon", "UninstallString",
+                      "EstimatedSize"):
+            self.assertIn(value, entry)
+        self.assertIn(PRODUCT, entry)
+
+        process = self.wine.start(self.installed("kzlifepath.exe"))
+        main = window(harness.MAIN_CAPTION)
+        self.assertEqual(leave(process, main), 0)
+
+        # The uninstaller copies itself away and runs from there.
+        self.assertEqual(self.wine.run(self.installed("uninstall.exe"), "/S").returncode, 0)
+        self.assertTrue(harness.wait_until(lambda: not os.path.exists(self.installed()), timeout=60))
+        self.assertFalse(os.path.exists(self.start_menu_entry()))
+        self.assertNotEqual(self.wine.reg_query(UNINSTALL_KEY).returncode, 0)
+        # The user's settings stay.
+        self.assertEqual(self.wine.reg_query(REMINDER_KEY, "LastReminderDate").returncode, 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    INSTALLER = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
