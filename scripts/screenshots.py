@@ -25,7 +25,7 @@ def grab(window, name):
 
 def differs(first, second):
     done = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
-                          capture_output=True, text=True)
+                          capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
     return done.stderr.strip() not in ("0", "")
 
 
@@ -72,7 +72,7 @@ def shoot_language(binary, scale, locale, name):
     suffix = f"{name}-{scale}x"
     desktop = harness.Desktop(binary)
     try:
-        process = desktop.start(QT_SCALE_FACTOR=str(scale), LANG=locale, LANGUAGE="", LC_ALL="", LC_MESSAGES="")
+        process = desktop.start(QT_SCALE_FACTOR=str(scale), LANG=locale)
         main = harness.wait_for_window(process, MAIN_CAPTION)
         grab(main, f"main-{suffix}")
         result = harness.read_a_number(process, main, next_key="alt+w")  # "&Weiter"

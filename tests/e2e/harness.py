@@ -18,9 +18,16 @@ printf '%s\\n' "$@" >> "{log}"
 """
 
 
+def tool(*command, timeout=10):
+    """What a tool prints, in the C locale: the tests read its words and
+    numbers, which a translation or another locale's digits would change."""
+    done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=timeout,
+                          env=dict(os.environ, LC_ALL="C"))
+    return done.stdout
+
+
 def xdotool(*args, timeout=10):
-    done = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout)
-    return done.stdout.split()
+    return tool("xdotool", *args, timeout=timeout).split()
 
 
 def wait_until(predicate, timeout=10.0, step=0.05):
@@ -74,10 +81,16 @@ class Desktop:
             os.chmod(self.xauthority, 0o644)
 
     def environment(self, **overrides):
+        """The program's environment; an override of None leaves the name unset."""
         env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "BROWSER",
-                     "DEFAULT_BROWSER", "SESSION_MANAGER"):
+                     "DEFAULT_BROWSER", "SESSION_MANAGER", "LANGUAGE"):
             env.pop(name, None)
+        # English, whatever the language of whoever runs the tests: they look
+        # for the English captions. The test of the languages sets its own.
+        for name in [name for name in env if name.startswith("LC_")]:
+            del env[name]
+        env["LANG"] = "C.UTF-8"
         env["XDG_RUNTIME_DIR"] = self.runtime
         env["XDG_CONFIG_HOME"] = self.config
         env["PATH"] = self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin")
@@ -85,7 +98,11 @@ class Desktop:
             env["HOME"] = self.home
             env["XAUTHORITY"] = self.xauthority
             env["LSAN_OPTIONS"] = self.readable_suppressions(env.get("LSAN_OPTIONS", ""))
-        env.update(overrides)
+        for name, value in overrides.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         return env
 
     def readable_suppressions(self, options):

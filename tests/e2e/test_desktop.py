@@ -57,24 +57,23 @@ def selections():
     """What the clipboard and the selection hold, as another program pastes them."""
     held = []
     for selection in ("primary", "clipboard"):
-        done = subprocess.run(["xclip", "-o", "-selection", selection], capture_output=True, timeout=10)
-        held.append(done.stdout.decode(errors="replace"))
+        held.append(harness.tool("xclip", "-o", "-selection", selection))
     return held
 
 
 def frame_rect(window):
     """The window with its frame, from what the window manager says of it."""
-    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    info = harness.tool("xwininfo", "-id", window)
     value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
     x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
     width, height = int(value["Width"]), int(value["Height"])
-    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    extents = harness.tool("xprop", "-id", window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
     return x - left, y - top, width + left + right, height + top + bottom
 
 
 def screen_size():
-    info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+    info = harness.tool("xwininfo", "-root")
     value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
     return int(value["Width"]), int(value["Height"])
 
@@ -85,9 +84,8 @@ class DesktopTest(unittest.TestCase):
         cls.window_manager = subprocess.Popen(["xfwm4", "--replace", "--compositor=off"],
                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Managing the screen, once it names itself on the root window.
-        found = harness.wait_until(lambda: subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True
-        ).stdout.count("window id") > 0, timeout=15)
+        found = harness.wait_until(
+            lambda: "window id" in harness.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=15)
         if not found:
             raise RuntimeError("the window manager did not start")
 

@@ -46,8 +46,7 @@ class LanguageTest(AccessibilityBus):
                     self.setUp()
 
     def check(self, locale, tr):
-        process = self.desktop.start(LANG=locale, LANGUAGE="", LC_ALL="", LC_MESSAGES="",
-                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        process = self.desktop.start(LANG=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)
         app = self.application()
         main = self.window(app, harness.MAIN_CAPTION)

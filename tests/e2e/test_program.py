@@ -186,10 +186,8 @@ class ProgramTest(unittest.TestCase):
         ]
         for overrides, said in cases:
             with self.subTest(overrides):
-                env = self.desktop.environment(**{k: v for k, v in overrides.items() if v is not None})
-                for name in (k for k, v in overrides.items() if v is None):
-                    env.pop(name, None)
-                done = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=30)
+                done = subprocess.run([BINARY], env=self.desktop.environment(**overrides),
+                                      capture_output=True, text=True, timeout=30)
                 self.assertNotEqual(done.returncode, 0)
                 lines = done.stderr.splitlines()
                 self.assertEqual(len(lines), 1, done.stderr)
