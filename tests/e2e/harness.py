@@ -200,6 +200,8 @@ def _send_delete_window(window):
         event = protocol.event.ClientMessage(window=target, client_type=protocols,
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         target.send_event(event, event_mask=X.NoEventMask)
+        # A round trip, not a mere flush: a request flushed on a connection
+        # closed right after can be dropped, and the window never hears it.
         connection.sync()
     except error.XError:
         pass  # the window went away meanwhile
@@ -213,13 +215,13 @@ def is_viewable(window):
 
 def close_box(window):
     """Asks a window to close as its title bar's close box would
-    (WM_DELETE_WINDOW), once more if a busy program missed the first request."""
+    (WM_DELETE_WINDOW), and gives it time to go."""
     # A window that has only just been mapped may not yet listen for it.
     time.sleep(0.3)
-    for _ in range(2):
-        _send_delete_window(window)
-        if wait_until(lambda: not is_viewable(window), timeout=3):
-            return
+    # Once: the synced request arrives, and a second one to a program still
+    # busy with the first would be a second click on the close box.
+    _send_delete_window(window)
+    wait_until(lambda: not is_viewable(window), timeout=6)
 
 
 def type_into(window, x, y, text):
