@@ -17,7 +17,22 @@ import test_accessibility  # noqa: E402
 from test_accessibility import AccessibilityBus, find, press  # noqa: E402
 
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
-LOCALES = {"C.UTF-8": None, "de_DE.UTF-8": "de", "fr_FR.UTF-8": "fr", "es_ES.UTF-8": "es", "pt_BR.UTF-8": "pt_BR"}
+
+
+def shipped_languages():
+    """The languages the program ships, as translations/languages.txt lists them."""
+    with open(os.path.join(TRANSLATIONS, "languages.txt")) as listing:
+        return [code for code in (line.split("#", 1)[0].strip() for line in listing) if code]
+
+
+def locale_of(language):
+    """The locale a desktop in that language sets: de_DE.UTF-8 for de, and
+    pt_BR.UTF-8 for pt_BR, which names its country already."""
+    return (language if "_" in language else f"{language}_{language.upper()}") + ".UTF-8"
+
+
+# Locale to language; English is the C locale's.
+LOCALES = {"C.UTF-8": None, **{locale_of(language): language for language in shipped_languages()}}
 
 
 def texts(language):
