@@ -23,7 +23,10 @@ fi
 
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    # Read whole, not piped into grep -q: under pipefail a reader that stops
+    # early can fail the pipeline.
+    status=$(dpkg-query -W -f='${Status}' "$package" 2> /dev/null || true)
+    if [[ $status != *'install ok installed'* ]]; then
         missing+=("$package")
     fi
 done
