@@ -17,7 +17,7 @@ if [[ $purpose == screenshots ]]; then
 fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
-               dbus-daemon at-spi2-core python3-pyatspi lintian groff-base
+               dbus-daemon dbus-bin at-spi2-core python3-pyatspi lintian groff-base
                xfwm4 x11-utils weston qt6-wayland)
 fi
 

@@ -49,8 +49,7 @@ def shoot(binary, scale):
         harness.press(about, "Escape")
         harness.wait_until(lambda: harness.alive_windows(process) == [main])
 
-        harness.press(main, "alt+f", "x")
-        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        farewell = harness.file_exit(process, main)
         grab(farewell, f"farewell-{suffix}")
         harness.press(farewell, "Return")
         process.wait(timeout=5)

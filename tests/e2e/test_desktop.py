@@ -3,16 +3,13 @@ strictest about focus) on the test's X display, inside a D-Bus session.
     dbus-run-session -- test_desktop.py PATH-TO-PROGRAM"""
 
 import os
-import subprocess
 import sys
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import MAIN_CAPTION  # noqa: E402
+from harness import MAIN_CAPTION, activate  # noqa: E402
 
-BINARY = None
 READING_BLUE = (124, 165, 231)
 
 
@@ -20,25 +17,13 @@ def active_window():
     return harness.xdotool("getactivewindow")
 
 
-# Through the window manager, as a click on a window would: setting the X
-# focus behind its back (as without one) leaves it with a stale idea of
-# which window is active.
-def activate(window):
-    harness.xdotool("windowactivate", "--sync", window)
-
-
+# With the window manager, the keyboard goes where a click would send it.
 def press(window, *keys):
-    activate(window)
-    harness.xdotool("key", "--clearmodifiers", *keys)
+    harness.press(window, *keys, reach=activate)
 
 
 def read_a_number(process, main):
-    activate(main)
-    harness.xdotool("type", "ann")
-    press(main, "Tab", "Tab")
-    harness.xdotool("type", "lee")
-    press(main, "alt+n")
-    return harness.wait_for_window(process, harness.RESULT_CAPTION)
+    return harness.read_a_number(process, main, reach=activate)
 
 
 def pixel(window, x, y):
@@ -61,10 +46,15 @@ def selections():
     return held
 
 
+def window_info(*args):
+    """What xwininfo says of a window, field by field."""
+    info = harness.tool("xwininfo", *args)
+    return {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+
+
 def frame_rect(window):
     """The window with its frame, from what the window manager says of it."""
-    info = harness.tool("xwininfo", "-id", window)
-    value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+    value = window_info("-id", window)
     x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
     width, height = int(value["Width"]), int(value["Height"])
     extents = harness.tool("xprop", "-id", window, "_NET_FRAME_EXTENTS")
@@ -73,41 +63,26 @@ def frame_rect(window):
 
 
 def screen_size():
-    info = harness.tool("xwininfo", "-root")
-    value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+    value = window_info("-root")
     return int(value["Width"]), int(value["Height"])
 
 
-class DesktopTest(unittest.TestCase):
+class DesktopTest(harness.ProgramTest):
     @classmethod
     def setUpClass(cls):
-        cls.window_manager = subprocess.Popen(["xfwm4", "--replace", "--compositor=off"],
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Managing the screen, once it names itself on the root window.
-        found = harness.wait_until(
-            lambda: "window id" in harness.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=15)
-        if not found:
-            raise RuntimeError("the window manager did not start")
+        cls.window_manager = harness.start_service(
+            ["xfwm4", "--replace", "--compositor=off"],
+            ready=lambda: "window id" in harness.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
 
     @classmethod
     def tearDownClass(cls):
-        cls.window_manager.terminate()
-        cls.window_manager.wait(timeout=10)
+        harness.stop_service(cls.window_manager)
 
     def setUp(self):
-        self.desktop = harness.Desktop(BINARY)
+        super().setUp()
         self.process = self.desktop.start()
         self.main = harness.wait_for_window(self.process, MAIN_CAPTION)
-
-    def tearDown(self):
-        self.desktop.close()
-
-    def assert_ends_with_status_zero(self):
-        try:
-            status = self.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.fail("the program did not end")
-        self.assertEqual(status, 0, harness.stderr_of(self.process))
 
     def test_the_keyboard_alone_leaves_by_the_farewell_window(self):
         for way in ("File, Exit", "Alt+F4 on the result window"):
@@ -116,11 +91,11 @@ class DesktopTest(unittest.TestCase):
                     self.desktop.close()
                     self.setUp()
                 if way == "File, Exit":
-                    press(self.main, "alt+f", "x")
+                    farewell = harness.file_exit(self.process, self.main, reach=activate)
                 else:
                     result = read_a_number(self.process, self.main)
                     press(result, "alt+F4")
-                farewell = harness.wait_for_window(self.process, MAIN_CAPTION, other_than=[self.main])
+                    farewell = harness.farewell_after(self.process, self.main)
                 # Active on its own, so Enter presses its Exit with no click.
                 self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5),
                                 f"the farewell window is not active ({active_window()})")
@@ -129,11 +104,10 @@ class DesktopTest(unittest.TestCase):
                                 f"{harness.xdotool('getwindowfocus')}")
                 time.sleep(0.3)  # as a person would take a moment to read it
                 harness.xdotool("key", "Return")
-                self.assert_ends_with_status_zero()
+                self.assert_ends(self.process, within=5)
 
     def test_the_farewell_window_is_centred_frame_and_all(self):
-        press(self.main, "alt+f", "x")
-        farewell = harness.wait_for_window(self.process, MAIN_CAPTION, other_than=[self.main])
+        farewell = harness.file_exit(self.process, self.main, reach=activate)
         time.sleep(0.3)
         x, y, width, height = frame_rect(farewell)
         screen_width, screen_height = screen_size()
@@ -175,5 +149,4 @@ class DesktopTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    harness.run()
