@@ -54,12 +54,34 @@ def is_focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
+def point(node, across, down):
+    """A point of the control on the screen, at those shares of its width and
+    height. AT-SPI gives logical pixels; the tests run at scale 1, where they
+    are the X server's."""
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + int(box.width * across), box.y + int(box.height * down)
+
+
+def click(node, times=1):
+    """Clicks the middle of the control with the mouse, as a person would."""
+    x, y = point(node, 0.5, 0.5)
+    harness.move_mouse(x, y)
+    harness.xdotool("click", "--repeat", str(times), "--delay", "80", "1")
+
+
 def place_keyboard(window, node):
     """Gives the window the keyboard and the control the focus in it."""
     harness.focus(window)
     node.queryComponent().grabFocus()
     if not harness.wait_until(lambda: is_focused(node), timeout=5):
         raise AssertionError(f"{node.getRoleName()} '{node.name}' did not take the focus")
+
+
+def type_into(window, box, text):
+    """Types into a box of the window, with the keyboard."""
+    place_keyboard(window, box)
+    harness.xdotool("type", "--delay", "5", text)
 
 
 def bus_is_up():
@@ -126,3 +148,12 @@ class AccessibilityBus(harness.ProgramTest):
         found = harness.wait_until(lambda: find(window, role, name), timeout=5)
         self.assertIsNotNone(found, f"{role} '{name}'")
         return found
+
+    def fill_in_referral(self, window, farewell, your_name, friends_name):
+        """Types the names, and the addresses of Ann and Bob, into the referral
+        boxes of the farewell window (its X window, and as the bus shows it);
+        a name of None leaves its box as it is."""
+        for name, typed in [("Your Name", your_name), ("Your Email Address", "ann@example.org"),
+                            ("Friend's Name", friends_name), ("Friend's Email Address", "bob@example.org")]:
+            if typed is not None:
+                type_into(window, self.control(farewell, "text", name), typed)

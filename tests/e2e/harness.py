@@ -245,9 +245,11 @@ def press(window, *keys, reach=focus):
     xdotool("key", "--clearmodifiers", *keys)
 
 
-def click(window, x, y):
-    xdotool("mousemove", "--sync", "--window", window, str(x), str(y))
-    xdotool("click", "1")
+def move_mouse(x, y):
+    """Moves the pointer to a point of the screen and waits until it is there."""
+    # xdotool's --sync waits for the pointer to move, forever if it is there already.
+    if xdotool("getmouselocation")[:2] != [f"x:{x}", f"y:{y}"]:
+        xdotool("mousemove", "--sync", str(x), str(y))
 
 
 def kill_hard(process):
@@ -288,13 +290,6 @@ def close_box(window):
     # busy with the first would be a second click on the close box.
     _send_delete_window(window)
     wait_until(lambda: not is_viewable(window), timeout=6)
-
-
-def type_into(window, x, y, text):
-    """Clicks a box of the window and types text into it."""
-    focus(window)
-    click(window, x, y)
-    xdotool("type", "--delay", "5", text)
 
 
 def farewell_after(process, main):

@@ -7,8 +7,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessible  # noqa: E402
 import harness  # noqa: E402
-from harness import MAIN_CAPTION, activate  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus, find_all  # noqa: E402
+from harness import MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
 READING_BLUE = (124, 165, 231)
 
@@ -67,9 +69,10 @@ def screen_size():
     return int(value["Width"]), int(value["Height"])
 
 
-class DesktopTest(harness.ProgramTest):
+class DesktopTest(AccessibilityBus):
     @classmethod
     def setUpClass(cls):
+        super().setUpClass()
         # Managing the screen, once it names itself on the root window.
         cls.window_manager = harness.start_service(
             ["xfwm4", "--replace", "--compositor=off"],
@@ -78,11 +81,16 @@ class DesktopTest(harness.ProgramTest):
     @classmethod
     def tearDownClass(cls):
         harness.stop_service(cls.window_manager)
+        super().tearDownClass()
 
     def setUp(self):
         super().setUp()
         self.process = self.desktop.start()
         self.main = harness.wait_for_window(self.process, MAIN_CAPTION)
+
+    def shown(self, caption):
+        """The window with the caption, as the accessibility bus shows it."""
+        return self.window(self.application(self.process), caption)
 
     def test_the_keyboard_alone_leaves_by_the_farewell_window(self):
         for way in ("File, Exit", "Alt+F4 on the result window"):
@@ -122,29 +130,34 @@ class DesktopTest(harness.ProgramTest):
 
     def test_a_double_click_on_a_link_opens_one_page(self):
         activate(self.main)
-        harness.xdotool("mousemove", "--sync", "--window", self.main, "120", "42")
-        harness.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        accessible.click(self.control(self.shown(MAIN_CAPTION), "link", FORUM_LINK), times=2)
         self.assertTrue(harness.wait_until(self.desktop.opened, timeout=5))
         time.sleep(1.0)  # time for a second page, if one were coming
         self.assertEqual(self.desktop.opened(), ["http://www.kzsoftworks.example"])
 
     def test_a_mouse_selection_of_the_reading_does_not_leave_the_program(self):
-        result = read_a_number(self.process, self.main)
-        harness.xdotool("mousemove", "--sync", "--window", result, "12", "56")
+        read_a_number(self.process, self.main)
+        reading = self.control(self.shown(RESULT_CAPTION), "text", "Your reading")
+        # From the reading's top left corner across most of its lines, short of its scroll bar.
+        path = [accessible.point(reading, *share) for share in ((0.02, 0.05), (0.23, 0.27), (0.58, 0.58), (0.94, 0.88))]
+        harness.move_mouse(*path[0])
         harness.xdotool("mousedown", "1")
-        for x, y in ((100, 100), (250, 160), (400, 220)):
-            harness.xdotool("mousemove", "--sync", "--window", result, str(x), str(y))
+        for x, y in path[1:]:
+            harness.move_mouse(x, y)
         harness.xdotool("mouseup", "1")
         time.sleep(0.5)
+        self.assertGreater(reading.queryText().getNSelections(), 0, "the drag selected nothing")
         for held in selections():
             self.assertNotIn("Duda Zizi Zadura", held)
             self.assertNotIn("important numbers", held)
 
     def test_the_closed_lists_are_the_designed_blue(self):
-        # The month list's face, right of its text and left of its arrow,
-        # below the menu bar: the first row of the designed blue.
-        top = next(y for y in range(60) if pixel(self.main, 2, y) == READING_BLUE)
-        for x, y in ((21 + 62, top + 118 + 4), (21 + 62, top + 118 + 16)):
+        # The month list's face, right of its text and left of its arrow.
+        main = self.shown(MAIN_CAPTION)
+        month = next(box for box in find_all(main, "combo box") if box.description == "Month of birth")
+        (left, top), (window_left, window_top) = accessible.point(month, 0, 0), accessible.point(main, 0, 0)
+        x = left - window_left + 62
+        for y in (top - window_top + 4, top - window_top + 16):
             self.assertEqual(pixel(self.main, x, y), READING_BLUE, f"at {x}, {y}")
 
 

@@ -10,13 +10,15 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessible  # noqa: E402
 import harness  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus  # noqa: E402
 from harness import APP_TITLE, MAIN_CAPTION  # noqa: E402
 
 IS_ROOT = os.geteuid() == 0
 
 
-class FaultTest(harness.ProgramTest):
+class FaultTest(AccessibilityBus):
     def test_five_copies_at_once_make_one_main_window(self):
         for round_ in range(20):
             copies = [self.desktop.start() for _ in range(5)]
@@ -82,17 +84,16 @@ class FaultTest(harness.ProgramTest):
         os.makedirs(empty)
         process = self.desktop.start(PATH=empty)
         main = harness.wait_for_window(process, MAIN_CAPTION)
-        harness.click(main, 120, 42)        # the forum label
+        app = self.application(process)
+        accessible.click(self.control(self.window(app, MAIN_CAPTION), "link", FORUM_LINK))
         harness.press(main, "alt+d")        # Donate
         started = time.monotonic()
         farewell = harness.file_exit(process, main)  # the next click is answered at once
         self.assertLess(time.monotonic() - started, 2.0)
         self.assertEqual(harness.visible_windows(process, APP_TITLE), [])
-        harness.type_into(farewell, 60, 249, "Ann")
-        harness.type_into(farewell, 300, 249, "ann@example.org")
-        harness.type_into(farewell, 60, 273, "Bob")
-        harness.type_into(farewell, 300, 273, "bob@example.org")
-        harness.click(farewell, 240, 297)  # refer
+        shown = self.farewell(app)
+        self.fill_in_referral(farewell, shown, "Ann", "Bob")
+        accessible.click(self.control(shown, "push button", "Refer A Friend Now"))
         time.sleep(0.5)
         self.assertEqual(harness.alive_windows(process), [farewell])
         harness.close_box(farewell)
@@ -173,9 +174,12 @@ class FaultTest(harness.ProgramTest):
         process = self.desktop.start()
         main = harness.wait_for_window(process, MAIN_CAPTION)
         farewell = harness.file_exit(process, main)
-        harness.type_into(farewell, 300, 249, "ann@example.org")
-        harness.type_into(farewell, 60, 273, "Bobby")
-        harness.type_into(farewell, 300, 273, "bob@example.org")
+        shown = self.farewell(self.application(process))
+        self.fill_in_referral(farewell, shown, None, "Bobby")
+        your_name = self.control(shown, "text", "Your Name")
+        # Pressed with the mouse: a referral too long opens a modal box, which
+        # an accessible action would wait on.
+        refer = self.control(shown, "push button", "Refer A Friend Now")
 
         owners = []
 
@@ -187,9 +191,9 @@ class FaultTest(harness.ProgramTest):
             owner.stdin.write(name.encode())
             owner.stdin.close()
             time.sleep(0.3)
-            harness.type_into(farewell, 60, 249, "")
+            accessible.place_keyboard(farewell, your_name)
             harness.press(farewell, "ctrl+a", "ctrl+v")
-            harness.click(farewell, 240, 297)  # refer
+            accessible.click(refer)
 
         try:
             # A short name goes through, so the paste itself works ...

@@ -7,11 +7,13 @@ import time
 from datetime import date, timedelta
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessible  # noqa: E402
 import harness  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus  # noqa: E402
 from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
 
 
-class ProgramTest(harness.ProgramTest):
+class ProgramTest(AccessibilityBus):
     def test_second_copy_is_refused_and_the_first_keeps_its_window(self):
         first = self.desktop.start()
         main = harness.wait_for_window(first, MAIN_CAPTION)
@@ -55,9 +57,9 @@ class ProgramTest(harness.ProgramTest):
 
     def test_link_click_reaches_the_browser_with_the_table_address(self):
         process = self.desktop.start()
-        main = harness.wait_for_window(process, MAIN_CAPTION)
-        # The forum label runs across the top of the window, under the menu bar.
-        harness.click(main, 120, 42)
+        harness.wait_for_window(process, MAIN_CAPTION)
+        main = self.window(self.application(process), MAIN_CAPTION)
+        accessible.click(self.control(main, "link", FORUM_LINK))  # with the mouse, as a person clicks it
         opened = harness.wait_until(self.desktop.opened, timeout=10)
         self.assertEqual(opened, ["http://www.kzsoftworks.example"])
         self.assertIsNone(process.poll())
@@ -139,12 +141,9 @@ class ProgramTest(harness.ProgramTest):
         harness.close_box(main)
         farewell = harness.farewell_after(process, main)
         self.assertTrue(harness.wait_until(lambda: harness.alive_windows(process) == [farewell]))
-        # The referral boxes: two rows in the lower left frame, the button below.
-        harness.type_into(farewell, 60, 249, "Ann & Bob")
-        harness.type_into(farewell, 300, 249, "ann@example.org")
-        harness.type_into(farewell, 60, 273, "Bob #1")
-        harness.type_into(farewell, 300, 273, "bob@example.org")
-        harness.click(farewell, 240, 297)
+        shown = self.farewell(self.application(process))
+        self.fill_in_referral(farewell, shown, "Ann & Bob", "Bob #1")
+        accessible.click(self.control(shown, "push button", "Refer A Friend Now"))
         opened = harness.wait_until(self.desktop.opened)
         self.assertEqual(opened, [
             "http://www.kzsoftworks.example/kzsw-refer-a-friend.php"
