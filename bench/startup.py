@@ -15,7 +15,9 @@ from datetime import date
 
 from Xlib import X, display
 
-PROGRAM_CAPTION = "KZ Life Path  Number v1.40"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from harness import MAIN_CAPTION as PROGRAM_CAPTION, SETTINGS  # noqa: E402
+
 BARE_CAPTION = "Bare Qt Window"
 
 
@@ -70,10 +72,10 @@ def main():
     env = dict(os.environ)
     env["XDG_RUNTIME_DIR"] = runtime
     env["XDG_CONFIG_HOME"] = os.path.join(home, "config")
-    settings = os.path.join(env["XDG_CONFIG_HOME"], "KZSoftware")
-    os.makedirs(settings)
+    settings = os.path.join(env["XDG_CONFIG_HOME"], SETTINGS)
+    os.makedirs(os.path.dirname(settings))
     # A start as on any ordinary day: the reminder finds nothing due.
-    with open(os.path.join(settings, "KZLifePathNumber.conf"), "w") as file:
+    with open(settings, "w") as file:
         file.write("[UpdateReminder]\nLastReminderDate=%s\n" % date.today().isoformat())
 
     connection = display.Display()

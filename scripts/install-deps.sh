@@ -24,13 +24,16 @@ if [[ $purpose == windows || $purpose == test ]]; then
 fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
-               dbus-daemon at-spi2-core python3-pyatspi lintian groff-base
+               dbus-daemon dbus-bin at-spi2-core python3-pyatspi lintian groff-base
                xfwm4 x11-utils weston qt6-wayland)
 fi
 
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    # Read whole, not piped into grep -q: under pipefail a reader that stops
+    # early can fail the pipeline.
+    status=$(dpkg-query -W -f='${Status}' "$package" 2> /dev/null || true)
+    if [[ $status != *'install ok installed'* ]]; then
         missing+=("$package")
     fi
 done

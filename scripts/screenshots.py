@@ -25,7 +25,7 @@ def grab(window, name):
 
 def differs(first, second):
     done = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
-                          capture_output=True, text=True)
+                          capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
     return done.stderr.strip() not in ("0", "")
 
 
@@ -49,8 +49,7 @@ def shoot(binary, scale):
         harness.press(about, "Escape")
         harness.wait_until(lambda: harness.alive_windows(process) == [main])
 
-        harness.press(main, "alt+f", "x")
-        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        farewell = harness.file_exit(process, main)
         grab(farewell, f"farewell-{suffix}")
         harness.press(farewell, "Return")
         process.wait(timeout=5)
@@ -72,7 +71,7 @@ def shoot_language(binary, scale, locale, name):
     suffix = f"{name}-{scale}x"
     desktop = harness.Desktop(binary)
     try:
-        process = desktop.start(QT_SCALE_FACTOR=str(scale), LANG=locale, LANGUAGE="", LC_ALL="", LC_MESSAGES="")
+        process = desktop.start(QT_SCALE_FACTOR=str(scale), LANG=locale)
         main = harness.wait_for_window(process, MAIN_CAPTION)
         grab(main, f"main-{suffix}")
         result = harness.read_a_number(process, main, next_key="alt+w")  # "&Weiter"

@@ -1,26 +1,39 @@
 """Runs the real program on the X display of the test (xvfb-run provides one),
 each run with its own runtime and config folders and a stand-in xdg-open that
-records the addresses it is given."""
+records the addresses it is given; and the steps and checks the tests share."""
 
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 MAIN_CAPTION = "KZ Life Path  Number v1.40"
 APP_TITLE = "KZ Duda Zizi Zadura"
 RESULT_CAPTION = "DudaZizi Zadura"
+# Where the program keeps its settings, below XDG_CONFIG_HOME.
+SETTINGS = os.path.join("KZSoftware", "KZLifePathNumber.conf")
+
+BINARY = None  # the program under test, named on the command line (see run)
 
 STAND_IN_XDG_OPEN = """#!/bin/sh
 printf '%s\\n' "$@" >> "{log}"
 """
 
 
+def tool(*command, timeout=10):
+    """What a tool prints, in the C locale: the tests read its words and
+    numbers, which a translation or another locale's digits would change."""
+    done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=timeout,
+                          env=dict(os.environ, LC_ALL="C"))
+    return done.stdout
+
+
 def xdotool(*args, timeout=10):
-    done = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout)
-    return done.stdout.split()
+    return tool("xdotool", *args, timeout=timeout).split()
 
 
 def wait_until(predicate, timeout=10.0, step=0.05):
@@ -33,19 +46,37 @@ def wait_until(predicate, timeout=10.0, step=0.05):
     return predicate()
 
 
+def start_service(command, ready, env=None):
+    """Starts a server the tests need beside the program (a window manager, a
+    compositor, the accessibility bus) and waits until ready() says it serves."""
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not wait_until(ready, timeout=15):
+        stop_service(process)
+        raise RuntimeError(f"{command[0]} did not start")
+    return process
+
+
+def stop_service(process):
+    process.terminate()
+    process.wait(timeout=10)
+
+
 NOBODY = (65534, 65534)
 
 
 class Desktop:
     """Temporary per-user folders shared by the copies a test starts. With
     as_nobody (only for root), the copies run as the unprivileged user nobody,
-    so that folder and file permissions mean what they say."""
+    so that folder and file permissions mean what they say; with accessible,
+    they are on the accessibility bus whether or not a screen reader asked."""
 
-    def __init__(self, binary, as_nobody=False):
-        self.binary = binary
+    def __init__(self, binary=None, as_nobody=False, accessible=False):
+        self.binary = binary or BINARY
         self.root = tempfile.mkdtemp(prefix="kz-e2e-")
         self.runtime = os.path.join(self.root, "runtime")
         self.config = os.path.join(self.root, "config")
+        self.settings = os.path.join(self.config, SETTINGS)
+        self.accessible = accessible
         self.bin = os.path.join(self.root, "bin")
         self.opened_log = os.path.join(self.root, "xdg-open.log")
         for folder in (self.runtime, self.config, self.bin):
@@ -74,10 +105,18 @@ class Desktop:
             os.chmod(self.xauthority, 0o644)
 
     def environment(self, **overrides):
+        """The program's environment; an override of None leaves the name unset."""
         env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "BROWSER",
-                     "DEFAULT_BROWSER", "SESSION_MANAGER"):
+                     "DEFAULT_BROWSER", "SESSION_MANAGER", "LANGUAGE"):
             env.pop(name, None)
+        # English, whatever the language of whoever runs the tests: they look
+        # for the English captions. The test of the languages sets its own.
+        for name in [name for name in env if name.startswith("LC_")]:
+            del env[name]
+        env["LANG"] = "C.UTF-8"
+        if self.accessible:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["XDG_RUNTIME_DIR"] = self.runtime
         env["XDG_CONFIG_HOME"] = self.config
         env["PATH"] = self.bin + os.pathsep + env.get("PATH", "/usr/bin:/bin")
@@ -85,7 +124,11 @@ class Desktop:
             env["HOME"] = self.home
             env["XAUTHORITY"] = self.xauthority
             env["LSAN_OPTIONS"] = self.readable_suppressions(env.get("LSAN_OPTIONS", ""))
-        env.update(overrides)
+        for name, value in overrides.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         return env
 
     def readable_suppressions(self, options):
@@ -130,6 +173,38 @@ class Desktop:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+class ProgramTest(unittest.TestCase):
+    """A test with a desktop of its own for the copies of the program it starts."""
+
+    accessible = False
+
+    def setUp(self):
+        self.desktop = Desktop(accessible=self.accessible)
+
+    def tearDown(self):
+        self.desktop.close()
+
+    def assert_ends(self, process, within=1.0, silent=False):
+        """The program ends by itself within the time, with status 0, no
+        sanitizer report and, if silent, nothing at all on its error output."""
+        try:
+            status = process.wait(timeout=within)
+        except subprocess.TimeoutExpired:
+            self.fail("the program did not end within %.1f s" % within)
+        output = stderr_of(process)
+        self.assertEqual(status, 0, output)
+        self.assertNotIn("ERROR: AddressSanitizer", output)
+        if silent:
+            self.assertEqual(output, "")
+
+
+def run():
+    """Runs the tests of the calling script on the program named first on its command line."""
+    global BINARY
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main(module="__main__", verbosity=2)
+
+
 def stderr_of(process):
     process.stderr_file.flush()
     process.stderr_file.seek(0)
@@ -157,14 +232,24 @@ def focus(window):
     xdotool("windowfocus", "--sync", window)
 
 
-def press(window, *keys):
-    focus(window)
+# Through the window manager, as a click on a window would: where there is
+# one, setting the X focus behind its back (focus) leaves it with a stale
+# idea of which window is active.
+def activate(window):
+    xdotool("windowactivate", "--sync", window)
+
+
+def press(window, *keys, reach=focus):
+    """Gives the window the keyboard (with reach) and presses the keys."""
+    reach(window)
     xdotool("key", "--clearmodifiers", *keys)
 
 
-def click(window, x, y):
-    xdotool("mousemove", "--sync", "--window", window, str(x), str(y))
-    xdotool("click", "1")
+def move_mouse(x, y):
+    """Moves the pointer to a point of the screen and waits until it is there."""
+    # xdotool's --sync waits for the pointer to move, forever if it is there already.
+    if xdotool("getmouselocation")[:2] != [f"x:{x}", f"y:{y}"]:
+        xdotool("mousemove", "--sync", str(x), str(y))
 
 
 def kill_hard(process):
@@ -183,6 +268,8 @@ def _send_delete_window(window):
         event = protocol.event.ClientMessage(window=target, client_type=protocols,
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         target.send_event(event, event_mask=X.NoEventMask)
+        # A round trip, not a mere flush: a request flushed on a connection
+        # closed right after can be dropped, and the window never hears it.
         connection.sync()
     except error.XError:
         pass  # the window went away meanwhile
@@ -196,29 +283,33 @@ def is_viewable(window):
 
 def close_box(window):
     """Asks a window to close as its title bar's close box would
-    (WM_DELETE_WINDOW), once more if a busy program missed the first request."""
+    (WM_DELETE_WINDOW), and gives it time to go."""
     # A window that has only just been mapped may not yet listen for it.
     time.sleep(0.3)
-    for _ in range(2):
-        _send_delete_window(window)
-        if wait_until(lambda: not is_viewable(window), timeout=3):
-            return
+    # Once: the synced request arrives, and a second one to a program still
+    # busy with the first would be a second click on the close box.
+    _send_delete_window(window)
+    wait_until(lambda: not is_viewable(window), timeout=6)
 
 
-def type_into(window, x, y, text):
-    """Clicks a box of the window and types text into it."""
-    focus(window)
-    click(window, x, y)
-    xdotool("type", "--delay", "5", text)
+def farewell_after(process, main):
+    """The farewell window, which has the main window's caption."""
+    return wait_for_window(process, MAIN_CAPTION, other_than=[main])
 
 
-def read_a_number(process, main, next_key="alt+n"):
+def file_exit(process, main, reach=focus):
+    """Chooses File, Exit in the main window; returns the farewell window."""
+    press(main, "alt+f", "x", reach=reach)
+    return farewell_after(process, main)
+
+
+def read_a_number(process, main, next_key="alt+n", reach=focus):
     """Types a first and a last name, presses Next and answers the result window."""
-    focus(main)
+    reach(main)
     xdotool("type", "ann")
-    press(main, "Tab", "Tab")
+    press(main, "Tab", "Tab", reach=reach)
     xdotool("type", "lee")
-    press(main, next_key)
+    press(main, next_key, reach=reach)
     return wait_for_window(process, RESULT_CAPTION)
 
 

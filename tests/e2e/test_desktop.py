@@ -3,16 +3,15 @@ strictest about focus) on the test's X display, inside a D-Bus session.
     dbus-run-session -- test_desktop.py PATH-TO-PROGRAM"""
 
 import os
-import subprocess
 import sys
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessible  # noqa: E402
 import harness  # noqa: E402
-from harness import MAIN_CAPTION  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus, find_all  # noqa: E402
+from harness import MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
-BINARY = None
 READING_BLUE = (124, 165, 231)
 
 
@@ -20,25 +19,13 @@ def active_window():
     return harness.xdotool("getactivewindow")
 
 
-# Through the window manager, as a click on a window would: setting the X
-# focus behind its back (as without one) leaves it with a stale idea of
-# which window is active.
-def activate(window):
-    harness.xdotool("windowactivate", "--sync", window)
-
-
+# With the window manager, the keyboard goes where a click would send it.
 def press(window, *keys):
-    activate(window)
-    harness.xdotool("key", "--clearmodifiers", *keys)
+    harness.press(window, *keys, reach=activate)
 
 
 def read_a_number(process, main):
-    activate(main)
-    harness.xdotool("type", "ann")
-    press(main, "Tab", "Tab")
-    harness.xdotool("type", "lee")
-    press(main, "alt+n")
-    return harness.wait_for_window(process, harness.RESULT_CAPTION)
+    return harness.read_a_number(process, main, reach=activate)
 
 
 def pixel(window, x, y):
@@ -57,59 +44,53 @@ def selections():
     """What the clipboard and the selection hold, as another program pastes them."""
     held = []
     for selection in ("primary", "clipboard"):
-        done = subprocess.run(["xclip", "-o", "-selection", selection], capture_output=True, timeout=10)
-        held.append(done.stdout.decode(errors="replace"))
+        held.append(harness.tool("xclip", "-o", "-selection", selection))
     return held
+
+
+def window_info(*args):
+    """What xwininfo says of a window, field by field."""
+    info = harness.tool("xwininfo", *args)
+    return {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
 
 
 def frame_rect(window):
     """The window with its frame, from what the window manager says of it."""
-    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
-    value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+    value = window_info("-id", window)
     x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
     width, height = int(value["Width"]), int(value["Height"])
-    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    extents = harness.tool("xprop", "-id", window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
     return x - left, y - top, width + left + right, height + top + bottom
 
 
 def screen_size():
-    info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
-    value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+    value = window_info("-root")
     return int(value["Width"]), int(value["Height"])
 
 
-class DesktopTest(unittest.TestCase):
+class DesktopTest(AccessibilityBus):
     @classmethod
     def setUpClass(cls):
-        cls.window_manager = subprocess.Popen(["xfwm4", "--replace", "--compositor=off"],
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        super().setUpClass()
         # Managing the screen, once it names itself on the root window.
-        found = harness.wait_until(lambda: subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True
-        ).stdout.count("window id") > 0, timeout=15)
-        if not found:
-            raise RuntimeError("the window manager did not start")
+        cls.window_manager = harness.start_service(
+            ["xfwm4", "--replace", "--compositor=off"],
+            ready=lambda: "window id" in harness.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
 
     @classmethod
     def tearDownClass(cls):
-        cls.window_manager.terminate()
-        cls.window_manager.wait(timeout=10)
+        harness.stop_service(cls.window_manager)
+        super().tearDownClass()
 
     def setUp(self):
-        self.desktop = harness.Desktop(BINARY)
+        super().setUp()
         self.process = self.desktop.start()
         self.main = harness.wait_for_window(self.process, MAIN_CAPTION)
 
-    def tearDown(self):
-        self.desktop.close()
-
-    def assert_ends_with_status_zero(self):
-        try:
-            status = self.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.fail("the program did not end")
-        self.assertEqual(status, 0, harness.stderr_of(self.process))
+    def shown(self, caption):
+        """The window with the caption, as the accessibility bus shows it."""
+        return self.window(self.application(self.process), caption)
 
     def test_the_keyboard_alone_leaves_by_the_farewell_window(self):
         for way in ("File, Exit", "Alt+F4 on the result window"):
@@ -118,11 +99,11 @@ class DesktopTest(unittest.TestCase):
                     self.desktop.close()
                     self.setUp()
                 if way == "File, Exit":
-                    press(self.main, "alt+f", "x")
+                    farewell = harness.file_exit(self.process, self.main, reach=activate)
                 else:
                     result = read_a_number(self.process, self.main)
                     press(result, "alt+F4")
-                farewell = harness.wait_for_window(self.process, MAIN_CAPTION, other_than=[self.main])
+                    farewell = harness.farewell_after(self.process, self.main)
                 # Active on its own, so Enter presses its Exit with no click.
                 self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5),
                                 f"the farewell window is not active ({active_window()})")
@@ -131,11 +112,10 @@ class DesktopTest(unittest.TestCase):
                                 f"{harness.xdotool('getwindowfocus')}")
                 time.sleep(0.3)  # as a person would take a moment to read it
                 harness.xdotool("key", "Return")
-                self.assert_ends_with_status_zero()
+                self.assert_ends(self.process, within=5)
 
     def test_the_farewell_window_is_centred_frame_and_all(self):
-        press(self.main, "alt+f", "x")
-        farewell = harness.wait_for_window(self.process, MAIN_CAPTION, other_than=[self.main])
+        farewell = harness.file_exit(self.process, self.main, reach=activate)
         time.sleep(0.3)
         x, y, width, height = frame_rect(farewell)
         screen_width, screen_height = screen_size()
@@ -150,32 +130,36 @@ class DesktopTest(unittest.TestCase):
 
     def test_a_double_click_on_a_link_opens_one_page(self):
         activate(self.main)
-        harness.xdotool("mousemove", "--sync", "--window", self.main, "120", "42")
-        harness.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        accessible.click(self.control(self.shown(MAIN_CAPTION), "link", FORUM_LINK), times=2)
         self.assertTrue(harness.wait_until(self.desktop.opened, timeout=5))
         time.sleep(1.0)  # time for a second page, if one were coming
         self.assertEqual(self.desktop.opened(), ["http://www.kzsoftworks.example"])
 
     def test_a_mouse_selection_of_the_reading_does_not_leave_the_program(self):
-        result = read_a_number(self.process, self.main)
-        harness.xdotool("mousemove", "--sync", "--window", result, "12", "56")
+        read_a_number(self.process, self.main)
+        reading = self.control(self.shown(RESULT_CAPTION), "text", "Your reading")
+        # From the reading's top left corner across most of its lines, short of its scroll bar.
+        path = [accessible.point(reading, *share) for share in ((0.02, 0.05), (0.23, 0.27), (0.58, 0.58), (0.94, 0.88))]
+        harness.move_mouse(*path[0])
         harness.xdotool("mousedown", "1")
-        for x, y in ((100, 100), (250, 160), (400, 220)):
-            harness.xdotool("mousemove", "--sync", "--window", result, str(x), str(y))
+        for x, y in path[1:]:
+            harness.move_mouse(x, y)
         harness.xdotool("mouseup", "1")
         time.sleep(0.5)
+        self.assertGreater(reading.queryText().getNSelections(), 0, "the drag selected nothing")
         for held in selections():
             self.assertNotIn("Duda Zizi Zadura", held)
             self.assertNotIn("important numbers", held)
 
     def test_the_closed_lists_are_the_designed_blue(self):
-        # The month list's face, right of its text and left of its arrow,
-        # below the menu bar: the first row of the designed blue.
-        top = next(y for y in range(60) if pixel(self.main, 2, y) == READING_BLUE)
-        for x, y in ((21 + 62, top + 118 + 4), (21 + 62, top + 118 + 16)):
+        # The month list's face, right of its text and left of its arrow.
+        main = self.shown(MAIN_CAPTION)
+        month = next(box for box in find_all(main, "combo box") if box.description == "Month of birth")
+        (left, top), (window_left, window_top) = accessible.point(month, 0, 0), accessible.point(main, 0, 0)
+        x = left - window_left + 62
+        for y in (top - window_top + 4, top - window_top + 16):
             self.assertEqual(pixel(self.main, x, y), READING_BLUE, f"at {x}, {y}")
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    harness.run()

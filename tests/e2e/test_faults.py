@@ -10,31 +10,15 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessible  # noqa: E402
 import harness  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus  # noqa: E402
 from harness import APP_TITLE, MAIN_CAPTION  # noqa: E402
 
-BINARY = None
 IS_ROOT = os.geteuid() == 0
 
 
-class FaultTest(unittest.TestCase):
-    def setUp(self):
-        self.desktop = harness.Desktop(BINARY)
-
-    def tearDown(self):
-        self.desktop.close()
-
-    def assert_ends(self, process, within=1.0):
-        try:
-            status = process.wait(timeout=within)
-        except subprocess.TimeoutExpired:
-            self.fail("the program did not end within %.1f s of the last click" % within)
-        self.assertEqual(status, 0, harness.stderr_of(process))
-        self.assertNotIn("ERROR: AddressSanitizer", harness.stderr_of(process))
-
-    def farewell_after(self, process, main):
-        return harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
-
+class FaultTest(AccessibilityBus):
     def test_five_copies_at_once_make_one_main_window(self):
         for round_ in range(20):
             copies = [self.desktop.start() for _ in range(5)]
@@ -59,7 +43,7 @@ class FaultTest(unittest.TestCase):
 
     @unittest.skipUnless(IS_ROOT, "needs root to run the program as another user")
     def test_runtime_folder_not_writable(self):
-        desktop = harness.Desktop(BINARY, as_nobody=True)
+        desktop = harness.Desktop(as_nobody=True)
         try:
             locked = os.path.join(desktop.root, "root-owned")
             os.makedirs(locked, mode=0o755)
@@ -71,11 +55,11 @@ class FaultTest(unittest.TestCase):
     @unittest.skipUnless(IS_ROOT, "needs root to run the program as another user")
     def test_settings_unreadable_or_in_a_read_only_folder(self):
         for case in ("unreadable file", "read-only folder"):
-            desktop = harness.Desktop(BINARY, as_nobody=True)
+            desktop = harness.Desktop(as_nobody=True)
             try:
-                folder = os.path.join(desktop.config, "KZSoftware")
+                settings = desktop.settings
+                folder = os.path.dirname(settings)
                 os.makedirs(folder)
-                settings = os.path.join(folder, "KZLifePathNumber.conf")
                 with open(settings, "w") as file:
                     file.write("[UpdateReminder]\nLastReminderDate=2000-01-01\n")
                 if case == "unreadable file":
@@ -90,9 +74,7 @@ class FaultTest(unittest.TestCase):
                     question = harness.wait_for_window(process, APP_TITLE)
                     harness.press(question, "Tab", "Return")  # No
                 main = harness.wait_for_window(process, MAIN_CAPTION)
-                harness.press(main, "alt+f", "x")
-                farewell = self.farewell_after(process, main)
-                harness.press(farewell, "Return")
+                harness.press(harness.file_exit(process, main), "Return")
                 self.assert_ends(process, within=5)
             finally:
                 desktop.close()
@@ -102,18 +84,16 @@ class FaultTest(unittest.TestCase):
         os.makedirs(empty)
         process = self.desktop.start(PATH=empty)
         main = harness.wait_for_window(process, MAIN_CAPTION)
-        harness.click(main, 120, 42)        # the forum label
+        app = self.application(process)
+        accessible.click(self.control(self.window(app, MAIN_CAPTION), "link", FORUM_LINK))
         harness.press(main, "alt+d")        # Donate
         started = time.monotonic()
-        harness.press(main, "alt+f", "x")   # the next click is answered at once
-        farewell = self.farewell_after(process, main)
+        farewell = harness.file_exit(process, main)  # the next click is answered at once
         self.assertLess(time.monotonic() - started, 2.0)
         self.assertEqual(harness.visible_windows(process, APP_TITLE), [])
-        harness.type_into(farewell, 60, 249, "Ann")
-        harness.type_into(farewell, 300, 249, "ann@example.org")
-        harness.type_into(farewell, 60, 273, "Bob")
-        harness.type_into(farewell, 300, 273, "bob@example.org")
-        harness.click(farewell, 240, 297)  # refer
+        shown = self.farewell(app)
+        self.fill_in_referral(farewell, shown, "Ann", "Bob")
+        accessible.click(self.control(shown, "push button", "Refer A Friend Now"))
         time.sleep(0.5)
         self.assertEqual(harness.alive_windows(process), [farewell])
         harness.close_box(farewell)
@@ -168,10 +148,9 @@ class FaultTest(unittest.TestCase):
 
         for name, where, prepare, kept in rows:
             with self.subTest(name):
-                desktop = harness.Desktop(BINARY)
-                folder = os.path.join(desktop.config, "KZSoftware")
-                os.makedirs(folder)
-                settings = os.path.join(folder, "KZLifePathNumber.conf")
+                desktop = harness.Desktop()
+                settings = desktop.settings
+                os.makedirs(os.path.dirname(settings))
                 path = {"settings": settings, "settings lock": settings + ".lock",
                         "instance lock": os.path.join(desktop.runtime, "KZLifePathNumber.lock")}[where]
                 spare = os.path.join(desktop.root, "spare")
@@ -183,8 +162,7 @@ class FaultTest(unittest.TestCase):
                     main = harness.wait_for_window(process, MAIN_CAPTION, timeout=3)
                     print(f"  {name}: main window after {time.monotonic() - started:.2f} s",
                           file=sys.stderr)
-                    harness.press(main, "alt+f", "x")
-                    harness.press(self.farewell_after(process, main), "Return")
+                    harness.press(harness.file_exit(process, main), "Return")
                     self.assert_ends(process, within=5)
                     if kept:
                         self.assertEqual(snapshot(path), before)
@@ -195,11 +173,13 @@ class FaultTest(unittest.TestCase):
     def test_a_referral_too_long_for_the_browser_is_refused_in_words(self):
         process = self.desktop.start()
         main = harness.wait_for_window(process, MAIN_CAPTION)
-        harness.press(main, "alt+f", "x")
-        farewell = self.farewell_after(process, main)
-        harness.type_into(farewell, 300, 249, "ann@example.org")
-        harness.type_into(farewell, 60, 273, "Bobby")
-        harness.type_into(farewell, 300, 273, "bob@example.org")
+        farewell = harness.file_exit(process, main)
+        shown = self.farewell(self.application(process))
+        self.fill_in_referral(farewell, shown, None, "Bobby")
+        your_name = self.control(shown, "text", "Your Name")
+        # Pressed with the mouse: a referral too long opens a modal box, which
+        # an accessible action would wait on.
+        refer = self.control(shown, "push button", "Refer A Friend Now")
 
         owners = []
 
@@ -211,9 +191,9 @@ class FaultTest(unittest.TestCase):
             owner.stdin.write(name.encode())
             owner.stdin.close()
             time.sleep(0.3)
-            harness.type_into(farewell, 60, 249, "")
+            accessible.place_keyboard(farewell, your_name)
             harness.press(farewell, "ctrl+a", "ctrl+v")
-            harness.click(farewell, 240, 297)  # refer
+            accessible.click(refer)
 
         try:
             # A short name goes through, so the paste itself works ...
@@ -236,26 +216,22 @@ class FaultTest(unittest.TestCase):
             self.assertNotIn(part, output)
 
     def test_every_way_out_ends_with_status_zero(self):
-        def file_exit(process, main):
-            harness.press(main, "alt+f", "x")
-            return self.farewell_after(process, main)
-
         def main_close_box(process, main):
             harness.close_box(main)
-            return self.farewell_after(process, main)
+            return harness.farewell_after(process, main)
 
         def result_close_box(process, main):
             result = harness.read_a_number(process, main)
             harness.close_box(result)
-            return harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+            return harness.farewell_after(process, main)
 
         def back_then_file_exit(process, main):
             result = harness.read_a_number(process, main)
             harness.press(result, "Return")  # Back
             harness.wait_until(lambda: harness.visible_windows(process, MAIN_CAPTION) == [main])
-            return file_exit(process, main)
+            return harness.file_exit(process, main)
 
-        for way_out in (file_exit, main_close_box, result_close_box, back_then_file_exit):
+        for way_out in (harness.file_exit, main_close_box, result_close_box, back_then_file_exit):
             for leave in ("Exit button", "close box"):
                 with self.subTest(way=way_out.__name__, leave=leave):
                     process = self.desktop.start()
@@ -274,5 +250,4 @@ class FaultTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    harness.run()

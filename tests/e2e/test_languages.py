@@ -8,16 +8,29 @@ import os
 import re
 import sys
 import time
-import unittest
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-import test_accessibility  # noqa: E402
-from test_accessibility import AccessibilityBus, find, press  # noqa: E402
+from accessible import AccessibilityBus, find, find_all, place_keyboard, press, text_of  # noqa: E402
 
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
-LOCALES = {"C.UTF-8": None, "de_DE.UTF-8": "de", "fr_FR.UTF-8": "fr", "es_ES.UTF-8": "es", "pt_BR.UTF-8": "pt_BR"}
+
+
+def shipped_languages():
+    """The languages the program ships, as translations/languages.txt lists them."""
+    with open(os.path.join(TRANSLATIONS, "languages.txt")) as listing:
+        return [code for code in (line.split("#", 1)[0].strip() for line in listing) if code]
+
+
+def locale_of(language):
+    """The locale a desktop in that language sets: de_DE.UTF-8 for de, and
+    pt_BR.UTF-8 for pt_BR, which names its country already."""
+    return (language if "_" in language else f"{language}_{language.upper()}") + ".UTF-8"
+
+
+# Locale to language; English is the C locale's.
+LOCALES = {"C.UTF-8": None, **{locale_of(language): language for language in shipped_languages()}}
 
 
 def texts(language):
@@ -46,15 +59,13 @@ class LanguageTest(AccessibilityBus):
                     self.setUp()
 
     def check(self, locale, tr):
-        process = self.desktop.start(LANG=locale, LANGUAGE="", LC_ALL="", LC_MESSAGES="",
-                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        process = self.desktop.start(LANG=locale)
         main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)
-        app = self.application()
+        app = self.application(process)
         main = self.window(app, harness.MAIN_CAPTION)
 
         # The month list and Next, in the language.
-        months = [box for box in self.pyatspi.findAllDescendants(main, lambda n: n.getRoleName() == "combo box")
-                  if box.description == tr("Month of birth")]
+        months = [box for box in find_all(main, "combo box") if box.description == tr("Month of birth")]
         self.assertEqual(len(months), 1)
         self.assertEqual(months[0].name, tr("January"))
         next_button = self.control(main, "push button", plain(tr("&Next")))
@@ -73,17 +84,14 @@ class LanguageTest(AccessibilityBus):
         self.control(main, "text", tr("First Name")).queryEditableText().setTextContents("ANN")
         self.control(main, "text", tr("Last Name")).queryEditableText().setTextContents("LEE")
         # From the last name, Tab into each list and pick by position.
-        harness.focus(main_id)
-        last_name = self.control(main, "text", tr("Last Name"))
-        last_name.queryComponent().grabFocus()
-        self.assertTrue(harness.wait_until(lambda: last_name.getState().contains(self.pyatspi.STATE_FOCUSED)))
+        place_keyboard(main_id, self.control(main, "text", tr("Last Name")))
         for keys in (["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"], ["Tab", "1", "9", "9", "9"]):
             harness.xdotool("key", "--delay", "60", *keys)
             time.sleep(0.6)  # longer than the lists' typing interval
         self.assertEqual(months[0].name, tr("November"))
         press(next_button)
         result = self.window(app, harness.RESULT_CAPTION)
-        reading = self.control(result, "text", tr("Your reading")).queryText().getText(0, -1)
+        reading = text_of(self.control(result, "text", tr("Your reading")))
         heading = tr("Your Duda Zizi Zadura is: ") + "5"
         self.assertTrue(reading.startswith(heading + "\n\n"), reading[:80])
         english = texts(None)
@@ -97,16 +105,14 @@ class LanguageTest(AccessibilityBus):
         press(self.control(result, "push button", plain(tr("&Back"))))
         main = self.window(app, harness.MAIN_CAPTION)
         press(self.control(main, "menu item", plain(tr("E&xit"))))
-        farewell = harness.wait_until(lambda: find(app, "frame", harness.MAIN_CAPTION)
-                                      if find(app, "push button", plain(tr("Refer A Friend &Now"))) else None)
-        self.assertIsNotNone(farewell)
+        farewell = self.farewell(app, plain(tr("Refer A Friend &Now")))
         supports = {tr(s) for s in self.sources() if "Runeforum" in s and "regularly" in s}
         self.assertEqual(len(supports), 4)
-        labels = {node.name for node in self.pyatspi.findAllDescendants(farewell, lambda n: n.getRoleName() == "label")}
+        labels = {node.name for node in find_all(farewell, "label")}
         self.assertTrue(supports & labels, labels)
         self.control(farewell, "link", tr("Click Here To Visit Zelvora"))
         press(self.control(farewell, "push button", plain(tr("E&xit"))))
-        self.assertEqual(process.wait(timeout=5), 0, harness.stderr_of(process))
+        self.assert_ends(process, within=5)
 
     @staticmethod
     def sources():
@@ -115,5 +121,4 @@ class LanguageTest(AccessibilityBus):
 
 
 if __name__ == "__main__":
-    test_accessibility.BINARY = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    harness.run()

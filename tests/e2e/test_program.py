@@ -4,23 +4,16 @@ import os
 import subprocess
 import sys
 import time
-import unittest
 from datetime import date, timedelta
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessible  # noqa: E402
 import harness  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus  # noqa: E402
 from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
 
-BINARY = None
 
-
-class ProgramTest(unittest.TestCase):
-    def setUp(self):
-        self.desktop = harness.Desktop(BINARY)
-
-    def tearDown(self):
-        self.desktop.close()
-
+class ProgramTest(AccessibilityBus):
     def test_second_copy_is_refused_and_the_first_keeps_its_window(self):
         first = self.desktop.start()
         main = harness.wait_for_window(first, MAIN_CAPTION)
@@ -64,18 +57,15 @@ class ProgramTest(unittest.TestCase):
 
     def test_link_click_reaches_the_browser_with_the_table_address(self):
         process = self.desktop.start()
-        main = harness.wait_for_window(process, MAIN_CAPTION)
-        # The forum label runs across the top of the window, under the menu bar.
-        harness.click(main, 120, 42)
+        harness.wait_for_window(process, MAIN_CAPTION)
+        main = self.window(self.application(process), MAIN_CAPTION)
+        accessible.click(self.control(main, "link", FORUM_LINK))  # with the mouse, as a person clicks it
         opened = harness.wait_until(self.desktop.opened, timeout=10)
         self.assertEqual(opened, ["http://www.kzsoftworks.example"])
         self.assertIsNone(process.poll())
 
-    def settings_file(self):
-        return os.path.join(self.desktop.config, "KZSoftware", "KZLifePathNumber.conf")
-
     def stored_date(self):
-        with open(self.settings_file()) as file:
+        with open(self.desktop.settings) as file:
             for line in file:
                 if line.startswith("LastReminderDate="):
                     return line.strip().split("=", 1)[1]
@@ -92,7 +82,7 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(self.stored_date(), today.isoformat())
         self.end(first)
 
-        with open(self.settings_file(), "w") as file:
+        with open(self.desktop.settings, "w") as file:
             file.write("[UpdateReminder]\nLastReminderDate=%s\n" % (today - timedelta(days=20)).isoformat())
         second = self.desktop.start()
         question = harness.wait_for_window(second, APP_TITLE)
@@ -111,14 +101,13 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(len(self.desktop.opened()), 1)
 
     def test_corrupt_or_unusable_settings_do_not_stop_the_program(self):
-        folder = os.path.dirname(self.settings_file())
-        os.makedirs(folder)
+        os.makedirs(os.path.dirname(self.desktop.settings))
         for content in (b"\x00\xff[[[\x01=\n", b"[UpdateReminder]\nLastReminderDate=soon\n", None):
             if content is None:
-                os.remove(self.settings_file())
-                os.mkdir(self.settings_file())  # not a file at all
+                os.remove(self.desktop.settings)
+                os.mkdir(self.desktop.settings)  # not a file at all
             else:
-                with open(self.settings_file(), "wb") as file:
+                with open(self.desktop.settings, "wb") as file:
                     file.write(content)
             process = self.desktop.start()
             harness.wait_for_window(process, MAIN_CAPTION)
@@ -127,22 +116,13 @@ class ProgramTest(unittest.TestCase):
                 self.assertEqual(self.stored_date(), date.today().isoformat())
             self.end(process)
 
-    def assert_ends_cleanly(self, process, within=1.0):
-        try:
-            status = process.wait(timeout=within)
-        except subprocess.TimeoutExpired:
-            self.fail("the program did not end within %.1f s" % within)
-        self.assertEqual(status, 0)
-        self.assertEqual(harness.stderr_of(process), "")
-
     def test_file_exit_then_farewell_exit_ends_with_status_zero(self):
         process = self.desktop.start()
         main = harness.wait_for_window(process, MAIN_CAPTION)
-        harness.press(main, "alt+f", "x")
-        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        farewell = harness.file_exit(process, main)
         harness.wait_until(lambda: harness.alive_windows(process) == [farewell])
         harness.press(farewell, "Return")  # the focus starts on Exit
-        self.assert_ends_cleanly(process)
+        self.assert_ends(process, silent=True)
 
     def test_result_close_box_leads_to_the_farewell_window(self):
         process = self.desktop.start()
@@ -150,23 +130,20 @@ class ProgramTest(unittest.TestCase):
         result = harness.read_a_number(process, main)
         self.assertEqual(harness.visible_windows(process, MAIN_CAPTION), [])
         harness.close_box(result)
-        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        farewell = harness.farewell_after(process, main)
         self.assertEqual(harness.visible_windows(process, RESULT_CAPTION), [])
         harness.close_box(farewell)
-        self.assert_ends_cleanly(process)
+        self.assert_ends(process, silent=True)
 
     def test_valid_referral_reaches_the_browser_encoded(self):
         process = self.desktop.start()
         main = harness.wait_for_window(process, MAIN_CAPTION)
         harness.close_box(main)
-        farewell = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        farewell = harness.farewell_after(process, main)
         self.assertTrue(harness.wait_until(lambda: harness.alive_windows(process) == [farewell]))
-        # The referral boxes: two rows in the lower left frame, the button below.
-        harness.type_into(farewell, 60, 249, "Ann & Bob")
-        harness.type_into(farewell, 300, 249, "ann@example.org")
-        harness.type_into(farewell, 60, 273, "Bob #1")
-        harness.type_into(farewell, 300, 273, "bob@example.org")
-        harness.click(farewell, 240, 297)
+        shown = self.farewell(self.application(process))
+        self.fill_in_referral(farewell, shown, "Ann & Bob", "Bob #1")
+        accessible.click(self.control(shown, "push button", "Refer A Friend Now"))
         opened = harness.wait_until(self.desktop.opened)
         self.assertEqual(opened, [
             "http://www.kzsoftworks.example/kzsw-refer-a-friend.php"
@@ -175,7 +152,7 @@ class ProgramTest(unittest.TestCase):
             "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"])
         self.assertEqual(harness.alive_windows(process), [farewell])
         harness.close_box(farewell)
-        self.assert_ends_cleanly(process)
+        self.assert_ends(process, silent=True)
 
     def test_without_a_display_or_a_platform_it_says_what_is_missing_in_one_line(self):
         # environment overrides (None: unset), what the one line must say
@@ -186,10 +163,8 @@ class ProgramTest(unittest.TestCase):
         ]
         for overrides, said in cases:
             with self.subTest(overrides):
-                env = self.desktop.environment(**{k: v for k, v in overrides.items() if v is not None})
-                for name in (k for k, v in overrides.items() if v is None):
-                    env.pop(name, None)
-                done = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=30)
+                done = subprocess.run([self.desktop.binary], env=self.desktop.environment(**overrides),
+                                      capture_output=True, text=True, timeout=30)
                 self.assertNotEqual(done.returncode, 0)
                 lines = done.stderr.splitlines()
                 self.assertEqual(len(lines), 1, done.stderr)
@@ -198,5 +173,4 @@ class ProgramTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    harness.run()

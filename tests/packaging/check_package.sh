@@ -4,7 +4,13 @@
 # clean, hardened, its documents present, one version and one release date
 # throughout; then validates what a desktop reads and starts the program the
 # way its menu entry does.  Usage: check_package.sh SOURCE-DIR
+#
+# Every tool's output is kept whole before it is searched: a reader that
+# stops at the first match would kill the writer with SIGPIPE, and pipefail
+# would take that for a failed check.
 set -euo pipefail
+# The tools' own words, whatever the language of whoever runs the check.
+export LC_ALL=C
 
 source=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
@@ -33,18 +39,22 @@ dpkg-deb -x "$deb" "$scratch/unpacked"
 root=$scratch/unpacked/usr
 binary=$root/bin/kzlifepath
 readelf -d "$binary" > "$scratch/dynamic.txt"
+readelf -lW "$binary" > "$scratch/segments.txt"
+readelf -SW "$binary" > "$scratch/sections.txt"
+nm -D "$binary" > "$scratch/symbols.txt"
 grep -q 'BIND_NOW' "$scratch/dynamic.txt" || fail "not linked with -z now"
 grep -qE 'Flags: .*PIE' "$scratch/dynamic.txt" || fail "not a position-independent executable"
 ! grep -qE 'RUNPATH|RPATH' "$scratch/dynamic.txt" || fail "the program carries a run path"
-readelf -lW "$binary" | grep -q GNU_RELRO || fail "no read-only relocations"
-nm -D "$binary" | grep -q '__stack_chk_fail' || fail "no stack protector"
-! readelf -SW "$binary" | grep -qE ' \.comment | \.note ' || fail ".comment or .note left in the program"
+grep -q GNU_RELRO "$scratch/segments.txt" || fail "no read-only relocations"
+grep -q '__stack_chk_fail' "$scratch/symbols.txt" || fail "no stack protector"
+! grep -qE ' \.comment | \.note ' "$scratch/sections.txt" || fail ".comment or .note left in the program"
 
 echo "== documents"
 for file in share/doc/kzlifepath/copyright share/doc/kzlifepath/changelog.Debian.gz share/man/man1/kzlifepath.1.gz; do
     test -s "$root/$file" || fail "missing: $file"
 done
-zcat "$root/share/man/man1/kzlifepath.1.gz" | groff -ww -man -Tutf8 -z 2> "$scratch/groff.txt"
+zcat "$root/share/man/man1/kzlifepath.1.gz" > "$scratch/kzlifepath.1"
+groff -ww -man -Tutf8 -z "$scratch/kzlifepath.1" 2> "$scratch/groff.txt"
 test ! -s "$scratch/groff.txt" || { cat "$scratch/groff.txt"; fail "the manual page renders with warnings"; }
 
 echo "== one version, one release date"
@@ -57,16 +67,18 @@ echo "version $version, released $release_date"
 grep -q "<release version=\"$version\" date=\"$release_date\"/>" "$root/share/metainfo/$id.metainfo.xml" \
     || fail "the metainfo names another release"
 zcat "$root/share/doc/kzlifepath/changelog.Debian.gz" > "$scratch/changelog"
-head -1 "$scratch/changelog" | grep -qF "kzlifepath ($version-$revision)" || fail "the changelog names another version"
+read -r first_entry < "$scratch/changelog"
+[[ $first_entry == *"kzlifepath ($version-$revision)"* ]] || fail "the changelog names another version"
 grep -qF "  $(date -u -R -d "$release_date 12:00")" "$scratch/changelog" || fail "the changelog names another date"
-zcat "$root/share/man/man1/kzlifepath.1.gz" | grep -qF ".TH KZLIFEPATH 1 \"$release_date\" \"kzlifepath $version\"" \
+grep -qF ".TH KZLIFEPATH 1 \"$release_date\" \"kzlifepath $version\"" "$scratch/kzlifepath.1" \
     || fail "the manual page names another release"
 
 echo "== validate"
 desktop-file-validate "$root/share/applications/$id.desktop"
 appstreamcli validate --strict --no-net "$root/share/metainfo/$id.metainfo.xml"
 test -s "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "missing: the SVG icon"
-file "$root/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "48x48 icon is not 48 x 48"
+icon=$(file "$root/share/icons/hicolor/48x48/apps/$id.png")
+grep -q '48 x 48' <<< "$icon" || fail "48x48 icon is not 48 x 48"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
