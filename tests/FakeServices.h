@@ -37,6 +37,7 @@ public:
     bool settingsReadable = true;
     bool settingsWritable = true;
     int settingsWrites = 0;
+    int settingsReads = 0;
 
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
     qsizetype longestAddress() override { return addressLimit; }
@@ -61,6 +62,7 @@ public:
 
     std::optional<QString> readSetting(const QString &key) override
     {
+        ++settingsReads;
         if (!settingsReadable || !settings.contains(key))
             return std::nullopt;
         return settings.value(key);

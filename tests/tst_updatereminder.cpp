@@ -17,6 +17,7 @@ private Q_SLOTS:
     void answerIsStoredAndYesOpensTheDownloadPage();
     void unwritableStoreAsksAtMostOncePerRun();
     void startUpAsksBeforeTheMainWindowShows();
+    void anOrdinaryStartReadsTheStoreOnce();
 };
 
 void TestUpdateReminder::decidesByCalendarDays_data()
@@ -137,6 +138,21 @@ void TestUpdateReminder::startUpAsksBeforeTheMainWindowShows()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestUpdateReminder::anOrdinaryStartReadsTheStoreOnce()
+{
+    FakeServices services;
+    services.settings.insert(UpdateReminder::settingsKey(), QStringLiteral("2026-12-10"));
+    {
+        Program program(services);
+        program.start();
+        QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(services.settingsReads, 1);
+    QVERIFY(services.messages.isEmpty());
+    QCOMPARE(services.settingsWrites, 0);
 }
 
 QTEST_MAIN(TestUpdateReminder)

@@ -43,10 +43,11 @@ UpdateReminder::UpdateReminder(Services &services)
 
 void UpdateReminder::run()
 {
-    // Today's date was stored, or tried in vain, earlier in this run: a
-    // store that cannot be written is not waited on twice.
-    if (m_storedThisRun)
+    // Decided earlier in this run: the store is read once, and one that
+    // cannot be written is not waited on twice.
+    if (m_decidedThisRun)
         return;
+    m_decidedThisRun = true;
     const QDate today = m_services.today();
     const auto stored = parseStoredDate(m_services.readSetting(settingsKey()));
     const QString todayText = today.toString(Qt::ISODate);
@@ -55,13 +56,11 @@ void UpdateReminder::run()
     case Decision::Nothing:
         return;
     case Decision::StoreToday:
-        m_storedThisRun = true;
         m_services.writeSetting(settingsKey(), todayText);
         return;
     case Decision::Ask:
         break;
     }
-    m_storedThisRun = true;
     const MessageAnswer answer = m_services.showMessage(nullptr, questionText(), MessageIcon::Information,
                                                         MessageButtons::YesNo);
     // A store that cannot be written only means the question may come again next start.

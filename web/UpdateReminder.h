@@ -30,11 +30,11 @@ public:
     explicit UpdateReminder(Services &services);
 
     // One run: read, decide, perhaps ask, store, perhaps open the download
-    // page. Asks and stores at most once per process, even when the date
-    // cannot be stored.
+    // page. Reads, asks and stores at most once per process, even when the
+    // date cannot be stored.
     void run();
 
 private:
     Services &m_services;
-    bool m_storedThisRun = false;
+    bool m_decidedThisRun = false;
 };
