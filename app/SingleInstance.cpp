@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
-#include <QSysInfo>
 #include <QThread>
 
 namespace SingleInstance {
@@ -52,7 +51,7 @@ bool heldByLiveCopy(const QLockFile &lock)
         found = holderOf(lock);
     }
     const QString self = Platform::processName(QCoreApplication::applicationPid()).value_or(QString());
-    return namesLiveCopy(found, QSysInfo::machineHostName(), Platform::programNameInLocks(), self,
+    return namesLiveCopy(found, Platform::hostNameInLocks(), Platform::programNameInLocks(), self,
                          &Platform::processName);
 }
 

@@ -3,7 +3,7 @@
 # Wine, NSIS), builds Qt for Windows once (scripts/windows-qt.sh, cached),
 # cross-builds the program, runs its tests under Wine and makes the
 # installer, all into build-windows/:
-#   build-windows/program/app/kzlifepath.exe              the portable program
+#   build-windows/program/kzlifepath.exe                  the portable program
 #   build-windows/program/kzlifepath-VERSION-setup.exe    the installer
 # Usage: windows.sh [--no-tests]
 set -euo pipefail
@@ -25,4 +25,4 @@ cmake --build "$build"
 if [[ ${1:-} != --no-tests ]]; then
     ctest --test-dir "$build" --output-on-failure
 fi
-ls -l "$build/app/kzlifepath.exe" "$build"/kzlifepath-*-setup.exe
+ls -l "$build/kzlifepath.exe" "$build"/kzlifepath-*-setup.exe

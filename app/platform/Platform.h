@@ -28,9 +28,10 @@ bool writeSetting(const QString &key, const QString &value);
 QString instanceLockFolder();
 bool clearLockPlace(const QString &path);
 std::optional<QString> processName(qint64 pid);
-// The name QLockFile writes into a lock for this program, as the platform's
-// QLockFile spells it.
+// The names QLockFile writes into a lock for this program and this machine,
+// as the platform's QLockFile spells them.
 QString programNameInLocks();
+QString hostNameInLocks();
 
 // Browser.cpp: the longest address, in encoded characters, that the desktop
 // can hand to the browser.

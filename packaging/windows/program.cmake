@@ -27,9 +27,9 @@ function(kz_windows_program target)
         OBJECT_DEPENDS "${ico};${KZ_MANIFEST}")
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
 
-    # One file that runs from anywhere: the C and C++ runtimes and the
-    # threads library linked in; unused code and data dropped.
-    target_link_options(${target} PRIVATE -static -Wl,--gc-sections $<$<CONFIG:Release,MinSizeRel>:-s>)
+    # One file that runs from anywhere (the runtimes are linked statically
+    # throughout); unused code and data dropped, symbols stripped.
+    target_link_options(${target} PRIVATE -Wl,--gc-sections $<$<CONFIG:Release,MinSizeRel>:-s>)
     # The windows platform and the Windows style; the program decodes only
     # PNG, which Qt GUI reads itself.
     qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats iconengines)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -47,6 +48,11 @@ QString programNameInLocks()
 {
     // The file /proc/self/exe names, as QLockFile reads it.
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QString hostNameInLocks()
+{
+    return QSysInfo::machineHostName();
 }
 
 } // namespace Platform

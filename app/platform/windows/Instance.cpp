@@ -50,4 +50,11 @@ QString programNameInLocks()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+QString hostNameInLocks()
+{
+    // QLockFile asks no name service on Windows: it takes the computer's
+    // NetBIOS name from the environment.
+    return qEnvironmentVariable("COMPUTERNAME");
+}
+
 } // namespace Platform
