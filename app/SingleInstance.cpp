@@ -20,12 +20,12 @@ constexpr int takeRetryMs = 20;
 
 } // namespace
 
-bool namesLiveCopy(const std::optional<Holder> &holder, const QString &hostName, const QString &appName,
-                   const QString &ownProcessName, const ProcessName &processName)
+bool namesLiveCopy(const std::optional<Holder> &holder, const Holder &self, const QString &ownProcessName,
+                   const ProcessName &processName)
 {
-    if (!holder || holder->pid <= 0 || holder->appName != appName)
+    if (!holder || holder->pid <= 0 || holder->pid == self.pid || holder->appName != self.appName)
         return false;
-    if (!holder->hostName.isEmpty() && holder->hostName != hostName)
+    if (!holder->hostName.isEmpty() && holder->hostName != self.hostName)
         return false;
     const std::optional<QString> running = processName(holder->pid);
     if (!running)
@@ -50,9 +50,9 @@ bool heldByLiveCopy(const QLockFile &lock)
         QThread::msleep(unreadableLockRetryMs);
         found = holderOf(lock);
     }
-    const QString self = Platform::processName(QCoreApplication::applicationPid()).value_or(QString());
-    return namesLiveCopy(found, Platform::hostNameInLocks(), Platform::programNameInLocks(), self,
-                         &Platform::processName);
+    const qint64 pid = QCoreApplication::applicationPid();
+    const Holder self{pid, Platform::hostNameInLocks(), Platform::programNameInLocks()};
+    return namesLiveCopy(found, self, Platform::processName(pid).value_or(QString()), &Platform::processName);
 }
 
 } // namespace

@@ -28,9 +28,11 @@ using ProcessName = std::function<std::optional<QString>(qint64 pid)>;
 
 // The staleness rule. A lock that could not be read (no holder) is stale; so
 // is one made on another host's behalf by another program, or by a process
-// that has ended or now runs another program.
-bool namesLiveCopy(const std::optional<Holder> &holder, const QString &hostName, const QString &appName,
-                   const QString &ownProcessName, const ProcessName &processName);
+// that has ended or now runs another program, or under this very process's
+// id, which a new process can be given once the holder is gone. `self` is
+// this process as a lock would name it; ownProcessName its running name.
+bool namesLiveCopy(const std::optional<Holder> &holder, const Holder &self, const QString &ownProcessName,
+                   const ProcessName &processName);
 
 // Takes the lock at path; the lock stays held while `held` lives.
 InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held);

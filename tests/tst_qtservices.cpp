@@ -1,4 +1,5 @@
 #include "AppInfo.h"
+#include "LockHolder.h"
 #include "QtServices.h"
 #include "Platform.h"
 #include "SingleInstance.h"
@@ -7,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -89,11 +92,14 @@ void TestQtServices::settingsRoundTrip()
 
 void TestQtServices::lockRefusesASecondHolderUntilReleased()
 {
-    auto first = std::make_unique<QtServices>();
-    QCOMPARE(first->lockSingleInstance(), InstanceLock::Acquired);
+    QProcess first;
+    QVERIFY(LockHolder::start(first, lockPath()));
     QtServices second;
     QCOMPARE(second.lockSingleInstance(), InstanceLock::HeldElsewhere);
-    first.reset();
+    first.terminate();
+    if (!first.waitForFinished(10000))
+        first.kill();
+    first.waitForFinished(10000);
     QtServices third;
     QCOMPARE(third.lockSingleInstance(), InstanceLock::Acquired);
 }
@@ -105,15 +111,17 @@ void TestQtServices::onlyALiveCopyHoldsTheLock_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("running");  // null: no such process; empty: name unknown
     QTest::addColumn<bool>("held");
+    QTest::addColumn<qint64>("pid");  // the holder's; this process's is 1000
 
-    QTest::newRow("a live copy") << true << "here" << "kzlifepath" << "kzlifepath" << true;
-    QTest::newRow("a live copy, host not recorded") << true << "" << "kzlifepath" << "kzlifepath" << true;
-    QTest::newRow("a live copy, name unknown") << true << "here" << "kzlifepath" << "" << true;
-    QTest::newRow("unreadable") << false << "here" << "kzlifepath" << "kzlifepath" << false;
-    QTest::newRow("process gone") << true << "here" << "kzlifepath" << QString() << false;
-    QTest::newRow("pid now another program") << true << "here" << "kzlifepath" << "sleep" << false;
-    QTest::newRow("another program's lock") << true << "here" << "other" << "kzlifepath" << false;
-    QTest::newRow("another host") << true << "there" << "kzlifepath" << "kzlifepath" << false;
+    QTest::newRow("a live copy") << true << "here" << "kzlifepath" << "kzlifepath" << true << qint64(4242);
+    QTest::newRow("a live copy, host not recorded") << true << "" << "kzlifepath" << "kzlifepath" << true << qint64(4242);
+    QTest::newRow("a live copy, name unknown") << true << "here" << "kzlifepath" << "" << true << qint64(4242);
+    QTest::newRow("unreadable") << false << "here" << "kzlifepath" << "kzlifepath" << false << qint64(4242);
+    QTest::newRow("process gone") << true << "here" << "kzlifepath" << QString() << false << qint64(4242);
+    QTest::newRow("pid now another program") << true << "here" << "kzlifepath" << "sleep" << false << qint64(4242);
+    QTest::newRow("another program's lock") << true << "here" << "other" << "kzlifepath" << false << qint64(4242);
+    QTest::newRow("another host") << true << "there" << "kzlifepath" << "kzlifepath" << false << qint64(4242);
+    QTest::newRow("this very process's id") << true << "here" << "kzlifepath" << "kzlifepath" << false << qint64(1000);
 }
 
 void TestQtServices::onlyALiveCopyHoldsTheLock()
@@ -123,17 +131,17 @@ void TestQtServices::onlyALiveCopyHoldsTheLock()
     QFETCH(QString, app);
     QFETCH(QString, running);
     QFETCH(bool, held);
+    QFETCH(qint64, pid);
     std::optional<SingleInstance::Holder> holder;
     if (readable)
-        holder = SingleInstance::Holder{4242, host, app};
-    const auto processName = [&running](qint64 pid) -> std::optional<QString> {
-        if (pid != 4242 || running.isNull())
+        holder = SingleInstance::Holder{pid, host, app};
+    const auto processName = [&running, pid](qint64 asked) -> std::optional<QString> {
+        if (asked != pid || running.isNull())
             return std::nullopt;
         return running;
     };
-    QCOMPARE(SingleInstance::namesLiveCopy(holder, QStringLiteral("here"), QStringLiteral("kzlifepath"),
-                                           QStringLiteral("kzlifepath"), processName),
-             held);
+    const SingleInstance::Holder self{1000, QStringLiteral("here"), QStringLiteral("kzlifepath")};
+    QCOMPARE(SingleInstance::namesLiveCopy(holder, self, QStringLiteral("kzlifepath"), processName), held);
 }
 
 void TestQtServices::whatCannotBeReadInTheLockIsStale_data()
@@ -158,7 +166,9 @@ void TestQtServices::whatCannotBeReadInTheLockIsStale()
     {
         QtServices services;
         QCOMPARE(services.lockSingleInstance(), InstanceLock::Acquired);
-        QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
+        qint64 pid = 0;
+        QVERIFY(QLockFile(lockPath()).getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
     }
     // Released with its holder.
     QVERIFY(!QFileInfo::exists(lockPath()));
@@ -216,5 +226,5 @@ void TestQtServices::clipboardIsEmptied()
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 }
 
-QTEST_MAIN(TestQtServices)
+KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestQtServices)
 #include "tst_qtservices.moc"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,7 +269,9 @@ void TestSettingsFile::whatIsNoFileInTheLocksPlaceIsCleared()
     {
         QtServices services;
         QCOMPARE(services.lockSingleInstance(), InstanceLock::Acquired);
-        QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
+        qint64 pid = 0;
+        QVERIFY(QLockFile(lockPath()).getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
     }
     // Released with its holder, in the same format as ever.
     QCOMPARE(stateOf(lockPath()), QStringLiteral("absent"));

@@ -116,7 +116,15 @@ class ProgramUnderWine(unittest.TestCase):
         self.assertEqual(second.wait(timeout=60), 0)
         self.assertIsNone(first.poll())
 
-        harness.focus(main)
+        # The forum link, seven Tabs on from the first name box where the
+        # focus starts, opens its page through Wine's hand-off to the
+        # desktop, which writes the bare host with a closing slash.
+        harness.press(main, *["Tab"] * 7, "Return")
+        opened = harness.wait_until(self.wine.opened, timeout=30)
+        self.assertEqual(opened, ["http://www.kzsoftworks.example/"])
+
+        harness.press(main, "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
+                      "shift+Tab")
         harness.xdotool("type", "ann")
         harness.press(main, "Tab", "Tab")
         harness.xdotool("type", "lee")
@@ -125,13 +133,6 @@ class ProgramUnderWine(unittest.TestCase):
         harness.press(result, "alt+b")
         self.assertTrue(gone(harness.RESULT_CAPTION))
         main = window(harness.MAIN_CAPTION)
-
-        # The forum link, reached by Tab after the controls, opens its page
-        # through Wine's browser hand-off.
-        harness.press(main, "ctrl+Home")
-        harness.xdotool("key", "--clearmodifiers", *["Tab"] * 7, "Return")
-        opened = harness.wait_until(self.wine.opened, timeout=30)
-        self.assertEqual(opened, ["http://www.kzsoftworks.example"])
 
         self.assertEqual(leave(first, main), 0)
         stored = self.wine.reg_query(REMINDER_KEY, "LastReminderDate").stdout

@@ -1,4 +1,5 @@
 #include "AppInfo.h"
+#include "LockHolder.h"
 #include "Platform.h"
 #include "QtServices.h"
 #include "UpdateReminder.h"
@@ -8,11 +9,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTest>
-
-#include <cstdio>
 
 #include <windows.h>
 
@@ -111,9 +109,7 @@ void TestRegistry::aLockLeftByAKilledCopyDoesNotBlock()
     // A process that holds the lock as the program does, then is killed as
     // Task Manager kills: nothing runs at exit.
     QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), lockPath()});
-    QVERIFY(holder.waitForReadyRead(30000));
-    QVERIFY(QFile::exists(lockPath()));
+    QVERIFY(LockHolder::start(holder, lockPath()));
     QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
     holder.kill();
     QVERIFY(holder.waitForFinished(30000));
@@ -122,22 +118,6 @@ void TestRegistry::aLockLeftByAKilledCopyDoesNotBlock()
     QCOMPARE(next.lockSingleInstance(), InstanceLock::Acquired);
 }
 
-// Run as "--hold-lock PATH", the test binary is the copy that holds the lock.
-int main(int argc, char *argv[])
-{
-    if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0) {
-        QCoreApplication application(argc, argv);
-        QLockFile lock(QString::fromLocal8Bit(argv[2]));
-        if (!lock.tryLock(0))
-            return 1;
-        std::fputs("holding\n", stdout);
-        std::fflush(stdout);
-        return QCoreApplication::exec();
-    }
-    QApplication application(argc, argv);
-    TestRegistry test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestRegistry)
 
 #include "tst_registry.moc"

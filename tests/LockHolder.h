@@ -1,0 +1,49 @@
+#pragma once
+
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+// Another copy that holds the instance lock: the test binary itself, run as
+// "--hold-lock PATH", takes the lock as the program does and keeps it until
+// it is ended. Being the same program, it is a live copy to the test.
+namespace LockHolder {
+
+inline int hold(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    std::unique_ptr<QLockFile> lock;
+    if (SingleInstance::take(QString::fromLocal8Bit(argv[2]), lock) != InstanceLock::Acquired)
+        return 1;
+    std::fputs("holding\n", stdout);
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+// Starts the holder; answers whether it holds the lock.
+[[nodiscard]] inline bool start(QProcess &holder, const QString &lockPath)
+{
+    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), lockPath});
+    return holder.waitForReadyRead(30000) && holder.readAll().startsWith("holding");
+}
+
+} // namespace LockHolder
+
+// QTEST_MAIN, with the lock holder behind "--hold-lock".
+#define KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestClass)                                                                      \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0)                                                         \
+            return LockHolder::hold(argc, argv);                                                                       \
+        QApplication application(argc, argv);                                                                          \
+        TestClass test;                                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
