@@ -140,7 +140,11 @@ def main():
                 jobs.append(("clang-tidy", [clang_tidy, "-p", scratch, "--quiet", f"--header-filter={header_filter}",
                                             file], file))
             if clazy:
-                jobs.append(("clazy", [clazy, "-p", scratch, f"--checks={CLAZY_CHECKS}",
+                checks = CLAZY_CHECKS
+                if pathlib.Path(file).resolve().parent == root / "tests":
+                    # QTEST_MAIN makes the test object, with no parent to give.
+                    checks += ",no-ctor-missing-parent-argument"
+                jobs.append(("clazy", [clazy, "-p", scratch, f"--checks={checks}",
                                        f"--header-filter={header_filter}", file], file))
         # clang-tidy's runs on the biggest files take longest: started first,
         # they do not leave one core waiting on them at the end.
