@@ -25,7 +25,9 @@ fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
                dbus-daemon dbus-bin at-spi2-core python3-pyatspi lintian groff-base
-               xfwm4 x11-utils weston qt6-wayland)
+               xfwm4 x11-utils weston qt6-wayland
+               # the format check and the static analysis
+               clang-format clang-tidy clazy)
 fi
 
 missing=()
