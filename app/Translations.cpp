@@ -10,16 +10,24 @@ namespace Translations {
 
 namespace {
 
-const QString folder = QStringLiteral(":/i18n");
-const QString prefix = QStringLiteral("kzlifepath_");
+constexpr QLatin1String folder(":/i18n");
+constexpr QLatin1String prefix("kzlifepath_");
 
 // One process, one language: what is installed now.
-QPointer<QTranslator> programTexts;
-QPointer<QTranslator> qtTexts;
+struct Installed {
+    QPointer<QTranslator> programTexts;
+    QPointer<QTranslator> qtTexts;
+};
+
+Installed &installed()
+{
+    static Installed translators;
+    return translators;
+}
 
 void removeInstalled()
 {
-    for (QTranslator *translator : {programTexts.data(), qtTexts.data()}) {
+    for (QTranslator *translator : {installed().programTexts.data(), installed().qtTexts.data()}) {
         if (translator) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
@@ -41,7 +49,7 @@ QString install(const QStringList &languages)
         // "de_DE" finds "kzlifepath_de" too.
         if (translator->load(prefix + language, folder)) {
             QCoreApplication::installTranslator(translator);
-            programTexts = translator;
+            installed().programTexts = translator;
             return translator->language();
         }
         delete translator;
@@ -51,13 +59,13 @@ QString install(const QStringList &languages)
 
 void installQtTexts()
 {
-    if (!programTexts || qtTexts)
+    if (!installed().programTexts || installed().qtTexts)
         return;
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_") + programTexts->language(),
+    if (translator->load(QStringLiteral("qtbase_") + installed().programTexts->language(),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
-        qtTexts = translator;
+        installed().qtTexts = translator;
     } else {
         delete translator;
     }

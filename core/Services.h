@@ -24,6 +24,7 @@ enum class InstanceLock {
 class Services
 {
 public:
+    Q_DISABLE_COPY_MOVE(Services)
     virtual ~Services() = default;
 
     // Hands an address to the desktop's default handler; the outcome is ignored.
@@ -55,4 +56,7 @@ public:
     // unreadable value; writing answers whether the value reached the store.
     virtual std::optional<QString> readSetting(const QString &key) = 0;
     virtual bool writeSetting(const QString &key, const QString &value) = 0;
+
+protected:
+    Services() = default;
 };

@@ -234,12 +234,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // Typed characters only: shortcuts with Ctrl, Alt or Meta pass untouched.
     const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (keyEvent->text().size() != 1 || (keyEvent->modifiers() & commandModifiers))
-        return false;
+        return QMainWindow::eventFilter(watched, event);
     // The name boxes only watch their own keys, and every one capitalises.
     const QChar typed = keyEvent->text().front();
     const QChar taken = capitalised(typed);
     if (taken == typed)
-        return false;
+        return QMainWindow::eventFilter(watched, event);
     // Hand the box the changed character in place of the typed one.
     QKeyEvent changed(QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers(), QString(taken),
                       keyEvent->isAutoRepeat(), keyEvent->count());

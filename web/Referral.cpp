@@ -74,7 +74,7 @@ QString checkAddresses(const Values &values)
     const QString &theirs = values.friendEmail;
     if (mine == theirs)
         return Texts::tr("Please Enter Distinct Email Addresses");
-    const QString improper = Texts::tr("Please Enter Proper Email Address");
+    QString improper = Texts::tr("Please Enter Proper Email Address");
     if (!mine.contains(QLatin1Char('@')) || !theirs.contains(QLatin1Char('@')))
         return improper;
     if (!mine.contains(QLatin1Char('.')) || !theirs.contains(QLatin1Char('.')))

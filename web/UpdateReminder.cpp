@@ -15,7 +15,7 @@ std::optional<QDate> UpdateReminder::parseStoredDate(const std::optional<QString
     return date;
 }
 
-UpdateReminder::Decision UpdateReminder::decide(const std::optional<QDate> &stored, const QDate &today)
+UpdateReminder::Decision UpdateReminder::decide(std::optional<QDate> stored, QDate today)
 {
     if (!stored)
         return Decision::StoreToday;

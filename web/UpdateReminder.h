@@ -23,7 +23,7 @@ public:
 
     // The stored text as a date: ISO "yyyy-MM-dd" only, nullopt otherwise.
     static std::optional<QDate> parseStoredDate(const std::optional<QString> &stored);
-    static Decision decide(const std::optional<QDate> &stored, const QDate &today);
+    static Decision decide(std::optional<QDate> stored, QDate today);
     static QString questionText();
     static QString settingsKey();
 

@@ -18,7 +18,7 @@ class QString;
 // skipped when another process holds the file's lock for more than a second.
 namespace SettingsFile {
 
-inline constexpr qint64 maximumSize = 64 * 1024;
+inline constexpr qint64 maximumSize = qint64{64} * 1024;
 
 // Where QSettings keeps the program's settings, in its own format.
 QString path();
