@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Start-up time (process start to its main window mapped) and peak resident
 memory of the program against a bare Qt Widgets window, interleaved runs,
-medians and ratios. Usage: startup.py PROGRAM BARE-WINDOW [RUNS]"""
+medians and ratios.
+Usage: startup.py PROGRAM BARE-WINDOW [RUNS] [--runner COMMAND] [--goals TIME MEMORY]
+--runner starts both through a command (wine, for the Windows build)."""
 
+import argparse
 import os
 import select
 import shutil
@@ -48,12 +51,15 @@ def peak_kib(pid):
     return 0
 
 
+RUNNER = []
+
+
 def run(connection, root, binary, caption, env):
     connection.sync()
     while connection.pending_events():
         connection.next_event()
     started = time.monotonic()
-    process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(RUNNER + [binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = wait_for_map(connection, root, caption, started)
     time.sleep(0.3)  # the first paint belongs to the start
     peak = peak_kib(process.pid)
@@ -63,8 +69,16 @@ def run(connection, root, binary, caption, env):
 
 
 def main():
-    program, bare = (os.path.abspath(p) for p in sys.argv[1:3])
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 51
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("bare")
+    parser.add_argument("runs", nargs="?", type=int, default=51)
+    parser.add_argument("--runner", default="")
+    parser.add_argument("--goals", nargs=2, default=["<=1.05", "<=1.03"])
+    arguments = parser.parse_args()
+    program, bare, runs = os.path.abspath(arguments.program), os.path.abspath(arguments.bare), arguments.runs
+    RUNNER[:] = arguments.runner.split()
+    time_goal, memory_goal = arguments.goals
     home = tempfile.mkdtemp(prefix="kz-bench-")
     # A desktop's runtime folder is a memory file system (/run/user/ID), where
     # the instance lock's sync costs nothing; /dev/shm stands in for it.
@@ -99,11 +113,11 @@ def main():
 
     program_time, program_peak = medians("program")
     bare_time, bare_peak = medians("bare")
-    print(f"{'':28}{'program':>12}{'bare window':>14}{'ratio':>8}{'target':>9}")
+    print(f"{'':28}{'program':>12}{'bare window':>14}{'ratio':>8}{'goal':>9}")
     print(f"{'start to window mapped, ms':28}{program_time:12.1f}{bare_time:14.1f}"
-          f"{program_time / bare_time:8.3f}{'<=1.15':>9}")
+          f"{program_time / bare_time:8.3f}{time_goal:>9}")
     print(f"{'peak resident memory, KiB':28}{program_peak:12.0f}{bare_peak:14.0f}"
-          f"{program_peak / bare_peak:8.3f}{'<=1.10':>9}")
+          f"{program_peak / bare_peak:8.3f}{memory_goal:>9}")
     print(f"(median of {runs} interleaved runs each)")
 
 

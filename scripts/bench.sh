@@ -17,3 +17,14 @@ for locale in C.UTF-8 de_DE.UTF-8; do
 done
 echo "== in the running program"
 XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" "${xvfb[@]}" build-release/bench/bench_cycles
+
+echo "== the Windows build: sizes, and start-up under Wine against a bare Qt window built the same way"
+scripts/windows.sh --no-tests > /dev/null
+windows=build-windows/program
+stat -c '%n: %s bytes' "$windows/kzlifepath.exe" "$windows"/kzlifepath-*-setup.exe
+prefix=$(mktemp -d)
+trap 'rm -rf "$runtime" "$config" "$prefix"' EXIT
+tests/windows/wine-prefix.sh "$prefix/wine"
+WINEPREFIX=$prefix/wine WINEDEBUG=-all LANG=C.UTF-8 \
+    "${xvfb[@]}" /usr/bin/python3 bench/startup.py "$windows/kzlifepath.exe" "$windows/bare_window.exe" 21 \
+    --runner wine --goals "<=1.10" "-"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal
 # build and once under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer, where any report fails the test.
+# LeakSanitizer, where any report fails the test; then the Windows build's
+# tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -14,4 +15,6 @@ echo "== sanitizer build"
 ctest --preset asan || status=$?
 echo "== normal build"
 ctest --preset dev || status=$?
+echo "== Windows build, under Wine"
+scripts/windows.sh || status=$?
 exit $status
