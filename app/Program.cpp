@@ -151,7 +151,7 @@ void Program::showFarewell()
 void Program::windowClosing(QWidget *window)
 {
     if (!forget(window))
-        return;  // closed by the program itself
+        return; // closed by the program itself
     if (qobject_cast<FarewellWindow *>(window))
         shutDown();
     else

@@ -54,7 +54,7 @@ private:
     QPointer<MainWindow> m_main;
     QPointer<ResultWindow> m_result;
     QPointer<FarewellWindow> m_farewell;
-    QList<QPointer<QWidget>> m_closed;  // awaiting deletion
+    QList<QPointer<QWidget>> m_closed; // awaiting deletion
     bool m_shuttingDown = false;
     bool m_ended = false;
 };

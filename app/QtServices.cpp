@@ -44,8 +44,7 @@ qsizetype QtServices::longestAddress()
     return Platform::longestAddress();
 }
 
-MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon,
-                                      MessageButtons buttons)
+MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons)
 {
     // The box's buttons are Qt's own texts.
     Translations::installQtTexts();
@@ -103,9 +102,8 @@ InstanceLock QtServices::lockSingleInstance()
     const QString folder = Platform::instanceLockFolder();
     if (folder.isEmpty())
         return InstanceLock::Unavailable;
-    return SingleInstance::take(folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName)
-                                    + QStringLiteral(".lock"),
-                                m_lock);
+    return SingleInstance::take(
+        folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName) + QStringLiteral(".lock"), m_lock);
 }
 
 std::optional<QString> QtServices::readSetting(const QString &key)

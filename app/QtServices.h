@@ -3,6 +3,7 @@
 #include "Services.h"
 
 #include <QRandomGenerator>
+
 #include <memory>
 
 class QLockFile;
@@ -16,8 +17,7 @@ public:
 
     void openUrl(const QUrl &url) override;
     qsizetype longestAddress() override;
-    MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
-                              MessageButtons buttons) override;
+    MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons) override;
     QDate today() override;
     void seedRandom() override;
     double randomUnit() override;

@@ -33,18 +33,22 @@ QByteArray missingPlatform;
 void reportMissingPlatform()
 {
     static const std::pair<const char *, const char *> packages[] = {
-        {"wayland", "qt6-wayland"}, {"wayland-egl", "qt6-wayland"}, {"xcb", "qt6-qpa-plugins"},
+        {"wayland", "qt6-wayland"},       {"wayland-egl", "qt6-wayland"}, {"xcb", "qt6-qpa-plugins"},
         {"offscreen", "qt6-qpa-plugins"}, {"minimal", "qt6-qpa-plugins"}, {"eglfs", "qt6-qpa-plugins"},
-        {"linuxfb", "qt6-qpa-plugins"}, {"vnc", "qt6-qpa-plugins"}, {"vkkhrdisplay", "qt6-qpa-plugins"}};
+        {"linuxfb", "qt6-qpa-plugins"},   {"vnc", "qt6-qpa-plugins"},     {"vkkhrdisplay", "qt6-qpa-plugins"}};
     for (const auto &[platform, package] : packages) {
         if (missingPlatform == platform) {
-            std::fprintf(stderr, "kzlifepath: Qt's \"%s\" platform plugin is not installed; it comes with "
-                                 "the package %s\n", platform, package);
+            std::fprintf(stderr,
+                         "kzlifepath: Qt's \"%s\" platform plugin is not installed; it comes with "
+                         "the package %s\n",
+                         platform, package);
             return;
         }
     }
-    std::fprintf(stderr, "kzlifepath: there is no Qt platform plugin \"%s\"; set QT_QPA_PLATFORM to xcb or "
-                         "wayland, or leave it unset\n", missingPlatform.constData());
+    std::fprintf(stderr,
+                 "kzlifepath: there is no Qt platform plugin \"%s\"; set QT_QPA_PLATFORM to xcb or "
+                 "wayland, or leave it unset\n",
+                 missingPlatform.constData());
 }
 
 // While the platform plugin starts, its complaints are replaced by one plain

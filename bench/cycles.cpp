@@ -117,7 +117,10 @@ private:
         m_timer.start();
         m_waitingForPaint = true;
         m_next->click();
-        m_program.resultWindow()->findChild<QPlainTextEdit *>(QStringLiteral("txtDisplay"))->viewport()->installEventFilter(this);
+        m_program.resultWindow()
+            ->findChild<QPlainTextEdit *>(QStringLiteral("txtDisplay"))
+            ->viewport()
+            ->installEventFilter(this);
     }
 
     void back()
@@ -132,7 +135,10 @@ private:
             QTimer::singleShot(0, this, then);
             return;
         }
-        QTimer::singleShot(0, this, [] { if (QWidget *about = QApplication::activeModalWidget()) about->close(); });
+        QTimer::singleShot(0, this, [] {
+            if (QWidget *about = QApplication::activeModalWidget())
+                about->close();
+        });
         m_program.mainWindow()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
         QTimer::singleShot(0, this, [this, count, then] { abouts(count - 1, then); });
     }

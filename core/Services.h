@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+
 #include <optional>
 
 class QDate;
@@ -9,13 +10,13 @@ class QUrl;
 class QWidget;
 
 enum class MessageIcon { Information, Stop };
-enum class MessageButtons { Ok, YesNo };  // Yes is the default of YesNo
+enum class MessageButtons { Ok, YesNo }; // Yes is the default of YesNo
 enum class MessageAnswer { Ok, Yes, No };
 
 enum class InstanceLock {
-    Acquired,       // this is the only running copy
-    HeldElsewhere,  // another live copy holds the lock
-    Unavailable     // no lock could be made; run anyway
+    Acquired,      // this is the only running copy
+    HeldElsewhere, // another live copy holds the lock
+    Unavailable    // no lock could be made; run anyway
 };
 
 // Everything the program does outside its own process goes through here, so

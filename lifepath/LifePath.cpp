@@ -3,7 +3,6 @@
 #include <QString>
 #include <QtNumeric>
 
-
 namespace LifePath {
 
 std::optional<qint16> digitSum(const QString &text)

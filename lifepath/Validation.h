@@ -19,8 +19,8 @@ struct BirthInput {
 
 struct ValidationResult {
     bool accepted = true;
-    QString message;                      // empty when accepted
-    InputField focus = InputField::None;  // where the focus goes after the message
+    QString message;                     // empty when accepted
+    InputField focus = InputField::None; // where the focus goes after the message
 };
 
 // The checks in their fixed order; the first that fails decides the result.

@@ -23,13 +23,13 @@ public:
     };
 
     QList<QUrl> openedUrls;
-    qsizetype addressLimit = 128 * 1024 - 1;  // as on Linux
+    qsizetype addressLimit = 128 * 1024 - 1; // as on Linux
     QList<Message> messages;
-    QList<MessageAnswer> nextAnswers;  // consumed first to last; then Ok / No
-    std::function<void()> whileMessageShown;  // runs as if inside the modal box
+    QList<MessageAnswer> nextAnswers;        // consumed first to last; then Ok / No
+    std::function<void()> whileMessageShown; // runs as if inside the modal box
     QDate todayValue = QDate(2026, 12, 12);
     int seedCount = 0;
-    QList<double> nextRandoms;         // consumed first to last; then 0.0
+    QList<double> nextRandoms; // consumed first to last; then 0.0
     int clipboardClears = 0;
     QList<int> endedWith;
     InstanceLock lockAnswer = InstanceLock::Acquired;
@@ -42,8 +42,7 @@ public:
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
     qsizetype longestAddress() override { return addressLimit; }
 
-    MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
-                              MessageButtons buttons) override
+    MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons) override
     {
         messages.append({text, icon, buttons, parent != nullptr});
         if (whileMessageShown)

@@ -37,7 +37,7 @@ inline int hold(int argc, char *argv[])
 } // namespace LockHolder
 
 // QTEST_MAIN, with the lock holder behind "--hold-lock".
-#define KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestClass)                                                                      \
+#define KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestClass)                                                                       \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0)                                                         \

@@ -43,7 +43,7 @@ class ProgramFixture : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { Accessibility::install(); }  // as the program does first
+    void initTestCase() { Accessibility::install(); } // as the program does first
 
     void init()
     {
@@ -82,8 +82,7 @@ protected:
         }
         T *found = window->findChild<T *>(QLatin1String(name));
         if (!found)
-            qWarning("%s has no %s named %s", window->metaObject()->className(),
-                     T::staticMetaObject.className(), name);
+            qWarning("%s has no %s named %s", window->metaObject()->className(), T::staticMetaObject.className(), name);
         return found;
     }
 

@@ -46,7 +46,7 @@ void TestFarewell::farewellCreatedAsDesigned()
     const int seeds = m_services->seedCount;
     FarewellWindow *window = farewell();
     QVERIFY(window);
-    QCOMPARE(m_services->seedCount, seeds + 1);  // reseeded on creation
+    QCOMPARE(m_services->seedCount, seeds + 1); // reseeded on creation
     auto *support = present<QLabel>(window, "Label2");
     QVERIFY(support);
     QCOMPARE(support->text(), FarewellWindow::supportText(supportText));
@@ -61,8 +61,9 @@ void TestFarewell::farewellCreatedAsDesigned()
          next = next->nextInFocusChain())
         if (next->focusPolicy() & Qt::TabFocus)
             order.append(next->objectName());
-    QCOMPARE(order, (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
-                                 "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome"}));
+    QCOMPARE(order,
+             (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
+                          "txtMessage", "lblGoToHome"}));
     // The message box lies out of sight, with its starting text.
     auto *message = present<QPlainTextEdit>(window, "txtMessage");
     QVERIFY(message);
@@ -91,26 +92,45 @@ void TestFarewell::farewellShownAgainKeepsWhatItHeld()
     QVERIFY(support && name);
     QCOMPARE(name->text(), QStringLiteral("Kept"));
     QCOMPARE(support->text(), supportText);
-    QCOMPARE(m_services->seedCount, seeds);  // not created again
+    QCOMPARE(m_services->seedCount, seeds); // not created again
 }
 
 void TestFarewell::hintTexts_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("before");        // null: the starting text
+    QTest::addColumn<QString>("before"); // null: the starting text
     QTest::addColumn<QString>("afterFocusIn");
-    QTest::addColumn<QString>("typed");         // null: nothing typed
+    QTest::addColumn<QString>("typed"); // null: nothing typed
     QTest::addColumn<QString>("afterFocusOut");
 
     QTest::newRow("hint clears") << "txtName" << QString() << "" << QString() << "Your Name";
-    QTest::newRow("hint with blanks clears") << "txtEmail" << "  Your Email Address " << "" << "a@b.c" << "a@b.c";
-    QTest::newRow("other case kept") << "txtFriendName" << "friend's name" << "friend's name" << QString() << "friend's name";
-    QTest::newRow("blanks only restore the hint") << "txtFriendEmail" << QString() << "" << "   " << "Friend's Email Address";
-    QTest::newRow("surrounding blanks kept") << "txtName" << QString() << "" << "  Ann  " << "  Ann  ";
-    QTest::newRow("tab is not a blank") << "txtName" << "\tYour Name" << "\tYour Name" << QString() << "\tYour Name";
-    QTest::newRow("message starting text stays") << "txtMessage" << QString() << "Your Message\n" << QString() << "Your Message\n";
-    QTest::newRow("emptied message gets its hint") << "txtMessage" << QString() << "Your Message\n" << "" << "Your Message";
-    QTest::newRow("message at its hint clears") << "txtMessage" << "Your Message" << "" << "Hi there" << "Hi there";
+    QTest::newRow("hint with blanks clears") << "txtEmail"
+                                             << "  Your Email Address "
+                                             << ""
+                                             << "a@b.c"
+                                             << "a@b.c";
+    QTest::newRow("other case kept") << "txtFriendName"
+                                     << "friend's name"
+                                     << "friend's name" << QString() << "friend's name";
+    QTest::newRow("blanks only restore the hint") << "txtFriendEmail" << QString() << ""
+                                                  << "   "
+                                                  << "Friend's Email Address";
+    QTest::newRow("surrounding blanks kept") << "txtName" << QString() << ""
+                                             << "  Ann  "
+                                             << "  Ann  ";
+    QTest::newRow("tab is not a blank") << "txtName"
+                                        << "\tYour Name"
+                                        << "\tYour Name" << QString() << "\tYour Name";
+    QTest::newRow("message starting text stays") << "txtMessage" << QString() << "Your Message\n"
+                                                 << QString() << "Your Message\n";
+    QTest::newRow("emptied message gets its hint") << "txtMessage" << QString() << "Your Message\n"
+                                                   << ""
+                                                   << "Your Message";
+    QTest::newRow("message at its hint clears") << "txtMessage"
+                                                << "Your Message"
+                                                << ""
+                                                << "Hi there"
+                                                << "Hi there";
 }
 
 void TestFarewell::hintTexts()
@@ -205,7 +225,7 @@ void TestFarewell::referralChecksAndSubmission()
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(m_services->messageTexts(), QStringList{QStringLiteral("Please Enter Proper Email Address")});
     QCOMPARE(m_services->messages.front().icon, MessageIcon::Stop);
-    QCOMPARE(name->text(), QStringLiteral("Your Name"));  // nothing cleared
+    QCOMPARE(name->text(), QStringLiteral("Your Name")); // nothing cleared
     QVERIFY(m_services->openedUrls.isEmpty());
 
     email->setText(QStringLiteral("ann@example.org"));

@@ -23,9 +23,9 @@ private:
 QString TestLifecycle::state() const
 {
     QString text;
-    for (QWidget *window : {static_cast<QWidget *>(m_program->mainWindow()),
-                            static_cast<QWidget *>(m_program->resultWindow()),
-                            static_cast<QWidget *>(m_program->farewellWindow())})
+    for (QWidget *window :
+         {static_cast<QWidget *>(m_program->mainWindow()), static_cast<QWidget *>(m_program->resultWindow()),
+          static_cast<QWidget *>(m_program->farewellWindow())})
         text += !window ? QLatin1Char('-') : window->isVisible() ? QLatin1Char('V') : QLatin1Char('h');
     return text;
 }
@@ -59,7 +59,7 @@ bool TestLifecycle::act(const QString &action)
 
 void TestLifecycle::waysOut_data()
 {
-    QTest::addColumn<QStringList>("steps");  // action=state after it
+    QTest::addColumn<QStringList>("steps"); // action=state after it
     QTest::newRow("File Exit, farewell Exit") << QStringList{"fileExit=--V", "farewellExit=---"};
     QTest::newRow("main close box, farewell close box") << QStringList{"mainCloseBox=--V", "farewellCloseBox=---"};
     QTest::newRow("result close box leaves main hidden")

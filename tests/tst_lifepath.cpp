@@ -119,8 +119,9 @@ void TestLifePath::everyOfferedDateGivesANumberWithItsParagraph()
                     continue;
                 const auto reading = calculateLifePath(day, month, year);
                 QVERIFY(reading.has_value());
-                QVERIFY2(possible.contains(reading->number),
-                         qPrintable(QStringLiteral("%1.%2.%3 gives %4").arg(day).arg(month).arg(year).arg(reading->number)));
+                QVERIFY2(
+                    possible.contains(reading->number),
+                    qPrintable(QStringLiteral("%1.%2.%3 gives %4").arg(day).arg(month).arg(year).arg(reading->number)));
                 seen.insert(reading->number);
             }
         }
@@ -137,12 +138,18 @@ void TestLifePath::paragraphsAreSingleLinesOfTheDesignedLength_data()
     QTest::newRow("1") << 1 << "Your main purpose should be attaining independency." << 656;
     QTest::newRow("2") << 2 << "Usually you are creative and follow certain protocols." << 515;
     QTest::newRow("3") << 3 << "You are entertainers, optimists and very creative." << 571;
-    QTest::newRow("4") << 4 << "The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society." << 572;
+    QTest::newRow("4") << 4
+                       << "The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; "
+                          "the keystone members of society."
+                       << 572;
     QTest::newRow("5") << 5 << "Generally people with 5 are very multitalented, bold, and progressive." << 627;
     QTest::newRow("6") << 6 << "The Life Path 6 indicates that you have a strong sense of responsibility." << 588;
     QTest::newRow("7") << 7 << "You tend to be calm and affectionate by nature." << 425;
-    QTest::newRow("8") << 8 << "You are very materialistic and are focused on learning the ways to fulfill these needs." << 537;
-    QTest::newRow("9") << 9 << "People with number 9 are generous, loving and have an inborn drive to serve the humankind." << 445;
+    QTest::newRow("8") << 8 << "You are very materialistic and are focused on learning the ways to fulfill these needs."
+                       << 537;
+    QTest::newRow("9") << 9
+                       << "People with number 9 are generous, loving and have an inborn drive to serve the humankind."
+                       << 445;
     QTest::newRow("11") << 11 << "This is a master number and is associated with spiritual awareness." << 402;
     QTest::newRow("22") << 22 << "The number 22 is the most powerful of all the Life Path numbers." << 537;
 }
@@ -166,8 +173,9 @@ void TestLifePath::resultTextForTwentyNinthNovember1999()
     const auto pieces = resultPieces(reading->number);
     const QString text = pieces[0] + pieces[1] + pieces[2] + pieces[3];
     const QString blankLine = QStringLiteral("\n\n");
-    QCOMPARE(text, QStringLiteral("Your Duda Zizi Zadura is: 5") + blankLine + generalParagraph() + blankLine
-                       + numberParagraph(5) + blankLine + blankLine);
+    QCOMPARE(text,
+             QStringLiteral("Your Duda Zizi Zadura is: 5") + blankLine + generalParagraph() + blankLine
+                 + numberParagraph(5) + blankLine + blankLine);
     QVERIFY(numberParagraph(10).isEmpty());
 }
 

@@ -1,20 +1,20 @@
 #include "AppInfo.h"
 #include "LockHolder.h"
-#include "QtServices.h"
 #include "Platform.h"
+#include "QtServices.h"
 #include "SingleInstance.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QApplication>
-#include <QClipboard>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -71,7 +71,6 @@ QString TestQtServices::lockPath() const
     return Platform::instanceLockFolder() + QStringLiteral("/KZLifePathNumber.lock");
 }
 
-
 void TestQtServices::settingsRoundTrip()
 {
     QtServices services;
@@ -82,13 +81,6 @@ void TestQtServices::settingsRoundTrip()
     // read them too.
     QCOMPARE(QSettings().value(QStringLiteral("A/B")).toString(), QStringLiteral("2026-12-12"));
 }
-
-
-
-
-
-
-
 
 void TestQtServices::lockRefusesASecondHolderUntilReleased()
 {
@@ -109,19 +101,36 @@ void TestQtServices::onlyALiveCopyHoldsTheLock_data()
     QTest::addColumn<bool>("readable");
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("app");
-    QTest::addColumn<QString>("running");  // null: no such process; empty: name unknown
+    QTest::addColumn<QString>("running"); // null: no such process; empty: name unknown
     QTest::addColumn<bool>("held");
-    QTest::addColumn<qint64>("pid");  // the holder's; this process's is 1000
+    QTest::addColumn<qint64>("pid"); // the holder's; this process's is 1000
 
-    QTest::newRow("a live copy") << true << "here" << "kzlifepath" << "kzlifepath" << true << qint64(4242);
-    QTest::newRow("a live copy, host not recorded") << true << "" << "kzlifepath" << "kzlifepath" << true << qint64(4242);
-    QTest::newRow("a live copy, name unknown") << true << "here" << "kzlifepath" << "" << true << qint64(4242);
-    QTest::newRow("unreadable") << false << "here" << "kzlifepath" << "kzlifepath" << false << qint64(4242);
-    QTest::newRow("process gone") << true << "here" << "kzlifepath" << QString() << false << qint64(4242);
-    QTest::newRow("pid now another program") << true << "here" << "kzlifepath" << "sleep" << false << qint64(4242);
-    QTest::newRow("another program's lock") << true << "here" << "other" << "kzlifepath" << false << qint64(4242);
-    QTest::newRow("another host") << true << "there" << "kzlifepath" << "kzlifepath" << false << qint64(4242);
-    QTest::newRow("this very process's id") << true << "here" << "kzlifepath" << "kzlifepath" << false << qint64(1000);
+    QTest::newRow("a live copy") << true << "here"
+                                 << "kzlifepath"
+                                 << "kzlifepath" << true << qint64(4242);
+    QTest::newRow("a live copy, host not recorded") << true << ""
+                                                    << "kzlifepath"
+                                                    << "kzlifepath" << true << qint64(4242);
+    QTest::newRow("a live copy, name unknown") << true << "here"
+                                               << "kzlifepath"
+                                               << "" << true << qint64(4242);
+    QTest::newRow("unreadable") << false << "here"
+                                << "kzlifepath"
+                                << "kzlifepath" << false << qint64(4242);
+    QTest::newRow("process gone") << true << "here"
+                                  << "kzlifepath" << QString() << false << qint64(4242);
+    QTest::newRow("pid now another program") << true << "here"
+                                             << "kzlifepath"
+                                             << "sleep" << false << qint64(4242);
+    QTest::newRow("another program's lock") << true << "here"
+                                            << "other"
+                                            << "kzlifepath" << false << qint64(4242);
+    QTest::newRow("another host") << true << "there"
+                                  << "kzlifepath"
+                                  << "kzlifepath" << false << qint64(4242);
+    QTest::newRow("this very process's id") << true << "here"
+                                            << "kzlifepath"
+                                            << "kzlifepath" << false << qint64(1000);
 }
 
 void TestQtServices::onlyALiveCopyHoldsTheLock()
@@ -146,7 +155,7 @@ void TestQtServices::onlyALiveCopyHoldsTheLock()
 
 void TestQtServices::whatCannotBeReadInTheLockIsStale_data()
 {
-    QTest::addColumn<QByteArray>("content");  // null: a folder
+    QTest::addColumn<QByteArray>("content"); // null: a folder
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("junk") << QByteArray("not a lock\nat all\n");
     QTest::newRow("binary") << QByteArray("\x00\xff\x13\x80\n\x01", 6);
@@ -178,13 +187,13 @@ void TestQtServices::messageBoxesCarryTheApplicationTitle_data()
 {
     QTest::addColumn<MessageIcon>("icon");
     QTest::addColumn<MessageButtons>("buttons");
-    QTest::addColumn<int>("key");  // what the user presses
+    QTest::addColumn<int>("key"); // what the user presses
     QTest::addColumn<MessageAnswer>("answer");
     QTest::addColumn<int>("shownIcon");
     QTest::newRow("information, OK") << MessageIcon::Information << MessageButtons::Ok << int(Qt::Key_Return)
                                      << MessageAnswer::Ok << int(QMessageBox::Information);
-    QTest::newRow("stop, OK") << MessageIcon::Stop << MessageButtons::Ok << int(Qt::Key_Escape)
-                              << MessageAnswer::Ok << int(QMessageBox::Critical);
+    QTest::newRow("stop, OK") << MessageIcon::Stop << MessageButtons::Ok << int(Qt::Key_Escape) << MessageAnswer::Ok
+                              << int(QMessageBox::Critical);
     QTest::newRow("Yes is the default") << MessageIcon::Information << MessageButtons::YesNo << int(Qt::Key_Return)
                                         << MessageAnswer::Yes << int(QMessageBox::Information);
     QTest::newRow("Esc answers No") << MessageIcon::Information << MessageButtons::YesNo << int(Qt::Key_Escape)

@@ -33,8 +33,8 @@ Values valid()
 
 Values hints()
 {
-    return {Referral::nameHint(), Referral::emailHint(), Referral::messageStartingText(),
-            Referral::friendNameHint(), Referral::friendEmailHint()};
+    return {Referral::nameHint(), Referral::emailHint(), Referral::messageStartingText(), Referral::friendNameHint(),
+            Referral::friendEmailHint()};
 }
 
 // What a page reads from a query: "+" is a blank there, so none may be left raw.
@@ -45,7 +45,8 @@ QStringList formDecoded(const QUrl &url)
     for (const QByteArray &pair : query.split('&')) {
         QByteArray value = pair.mid(pair.indexOf('=') + 1);
         value.replace('+', ' ');
-        values.append(pair.left(pair.indexOf('=')) + QLatin1Char('=') + QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
+        values.append(pair.left(pair.indexOf('=')) + QLatin1Char('=')
+                      + QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
     }
     return values;
 }
@@ -55,7 +56,7 @@ QStringList formDecoded(const QUrl &url)
 void TestReferral::firstFailingCheck_data()
 {
     QTest::addColumn<Values>("values");
-    QTest::addColumn<QString>("message");  // empty: submitted
+    QTest::addColumn<QString>("message"); // empty: submitted
 
     QTest::newRow("all hints") << hints() << "Please Enter Proper Email Address";
     Values same = hints();
@@ -77,7 +78,7 @@ void TestReferral::firstFailingCheck_data()
     nameHint.name = Referral::nameHint();
     QTest::newRow("name at its hint") << nameHint << "Please Enter Your Name";
     Values friendEmptied = valid();
-    friendEmptied.friendName = Referral::friendNameHint();  // restored on leaving the box
+    friendEmptied.friendName = Referral::friendNameHint(); // restored on leaving the box
     QTest::newRow("friend's name emptied") << friendEmptied << "Please Enter Your Friend's Name";
     Values messageHint = valid();
     messageHint.message = Referral::messageHint();
@@ -110,18 +111,19 @@ void TestReferral::firstFailingCheck()
 void TestReferral::addressCarriesExactlyWhatWasTyped_data()
 {
     QTest::addColumn<Values>("values");
-    QTest::newRow("query syntax") << Values{"Ann & Bob", "a=b@c.d", "50% off #1 + more\r\nbye\t!", "?x=y&", "b@c.d#frag"};
+    QTest::newRow("query syntax") << Values{"Ann & Bob", "a=b@c.d", "50% off #1 + more\r\nbye\t!", "?x=y&",
+                                            "b@c.d#frag"};
     QTest::newRow("non-ASCII and astral") << Values{QString::fromUtf8("Zoë Ωmega"), QString::fromUtf8("é@ü.de"),
-                                                            QString::fromUtf8("🌟 path 𝄞\n"), QString::fromUtf8("李"), "x@y.z"};
+                                                    QString::fromUtf8("🌟 path 𝄞\n"), QString::fromUtf8("李"), "x@y.z"};
     QTest::newRow("10,000-character message") << Values{"A", "a@b.c", QString(10000, QChar(0x263A)), "B", "b@c.d"};
 
     // Random values drawn from characters that break naive queries.
-    const QString alphabet = QString::fromUtf8("&=#+%?/:;@ \r\n\t\"'<>[]{}|\\^`~aZ09éß中") + QString::fromUcs4(U"\U0001F600\U0001D11E");
+    const QString alphabet = QString::fromUtf8("&=#+%?/:;@ \r\n\t\"'<>[]{}|\\^`~aZ09éß中")
+        + QString::fromUcs4(U"\U0001F600\U0001D11E");
     QRandomGenerator random(4711);
     for (int row = 0; row < 40; ++row) {
         Values values;
-        for (QString *value : {&values.name, &values.email, &values.message,
-                               &values.friendName, &values.friendEmail}) {
+        for (QString *value : {&values.name, &values.email, &values.message, &values.friendName, &values.friendEmail}) {
             const int length = random.bounded(1, 60);
             for (int i = 0; i < length; ++i) {
                 const int at = random.bounded(alphabet.size());
@@ -152,9 +154,10 @@ void TestReferral::addressCarriesExactlyWhatWasTyped()
     for (const auto &item : items)
         keys.append(item.first);
     QCOMPARE(keys, (QStringList{"taf1", "taf2", "taf3", "taf4", "taf5", "taf6"}));
-    const QStringList expected{values.name, values.email, values.message,
-                               values.friendName, values.friendEmail,
-                               QStringLiteral("http://www.kzsoftworks.example/kz-free-life-path-number/")};
+    const QStringList expected{
+        values.name,        values.email,
+        values.message,     values.friendName,
+        values.friendEmail, QStringLiteral("http://www.kzsoftworks.example/kz-free-life-path-number/")};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(items.at(i).second, expected.at(i));
 

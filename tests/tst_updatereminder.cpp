@@ -23,7 +23,7 @@ private Q_SLOTS:
 void TestUpdateReminder::decidesByCalendarDays_data()
 {
     QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("stored");  // null: nothing stored
+    QTest::addColumn<QString>("stored"); // null: nothing stored
     QTest::addColumn<bool>("asks");
 
     const QDate today(2026, 12, 12);
@@ -62,10 +62,10 @@ void TestUpdateReminder::decidesByCalendarDays()
     QCOMPARE(services.messages.size(), asks ? 1 : 0);
     const QString after = services.settings.value(UpdateReminder::settingsKey());
     if (asks || !parsed)
-        QCOMPARE(after, today.toString(Qt::ISODate));  // asked, or first run: today stored
+        QCOMPARE(after, today.toString(Qt::ISODate)); // asked, or first run: today stored
     else
-        QCOMPARE(after, stored);                       // within 14 days: left alone
-    QVERIFY(services.openedUrls.isEmpty());            // the fake answers No
+        QCOMPARE(after, stored);            // within 14 days: left alone
+    QVERIFY(services.openedUrls.isEmpty()); // the fake answers No
 }
 
 void TestUpdateReminder::answerIsStoredAndYesOpensTheDownloadPage_data()
@@ -89,8 +89,9 @@ void TestUpdateReminder::answerIsStoredAndYesOpensTheDownloadPage()
 
     QCOMPARE(services.messages.size(), 1);
     const FakeServices::Message &question = services.messages.front();
-    QCOMPARE(question.text, QStringLiteral("There maybe an update to this software available\n"
-                                           "Do you want to check for an update?"));
+    QCOMPARE(question.text,
+             QStringLiteral("There maybe an update to this software available\n"
+                            "Do you want to check for an update?"));
     QCOMPARE(question.icon, MessageIcon::Information);
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));
@@ -119,7 +120,7 @@ void TestUpdateReminder::unwritableStoreAsksAtMostOncePerRun()
 void TestUpdateReminder::startUpAsksBeforeTheMainWindowShows()
 {
     FakeServices services;
-    services.settings.insert(UpdateReminder::settingsKey(), QStringLiteral("2026-11-22"));  // 20 days back
+    services.settings.insert(UpdateReminder::settingsKey(), QStringLiteral("2026-11-22")); // 20 days back
     services.nextAnswers = {MessageAnswer::Yes};
     QList<QWidget *> visibleWhileAsked;
     services.whileMessageShown = [&visibleWhileAsked] {
@@ -131,7 +132,7 @@ void TestUpdateReminder::startUpAsksBeforeTheMainWindowShows()
         Program program(services);
         program.start();
         QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
-        QCOMPARE(services.messages.size(), 1);  // the main window's own run asks nothing
+        QCOMPARE(services.messages.size(), 1); // the main window's own run asks nothing
         QVERIFY(visibleWhileAsked.isEmpty());
         QCOMPARE(services.openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Download)});
         QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));

@@ -18,8 +18,8 @@ private Q_SLOTS:
 namespace {
 
 // Index 0 is no month, so months[month] names month 1 to 12.
-const QStringList months = {"", "January", "February", "March", "April", "May", "June", "July",
-                            "August", "September", "October", "November", "December"};
+const QStringList months = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                            "July", "August",  "September", "October", "November", "December"};
 
 // Months count from 1, as BirthInput holds them.
 BirthInput date(int day, int month, int year)
@@ -35,7 +35,7 @@ const QString wrongThirtyDay = QStringLiteral("Please Enter Correct Date Or Mont
 void TestValidation::checksInOrder_data()
 {
     QTest::addColumn<BirthInput>("input");
-    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<QString>("message"); // empty: accepted
     QTest::addColumn<InputField>("focus");
 
     BirthInput empty;
@@ -71,7 +71,8 @@ void TestValidation::checksInOrder_data()
     QTest::newRow("28 February 1900") << date(28, 2, 1900) << "" << InputField::None;
 
     for (int month : {4, 6, 9, 11})
-        QTest::addRow("31 %s refused", qPrintable(months[month])) << date(31, month, 1985) << wrongThirtyDay << InputField::None;
+        QTest::addRow("31 %s refused", qPrintable(months[month]))
+            << date(31, month, 1985) << wrongThirtyDay << InputField::None;
     for (int month : {1, 3, 5, 7, 8, 10, 12})
         QTest::addRow("31 %s accepted", qPrintable(months[month])) << date(31, month, 1985) << "" << InputField::None;
     QTest::newRow("30 April accepted") << date(30, 4, 1985) << "" << InputField::None;

@@ -15,10 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRegularExpression>
-#include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -99,12 +99,20 @@ void TestWindows::invalidInputKeepsTheMainWindow_data()
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focusTo");  // empty: the focus stays where it was
+    QTest::addColumn<QString>("focusTo"); // empty: the focus stays where it was
 
-    QTest::newRow("no names") << "" << "" << 1 << 1 << 1900 << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("no last name") << "ANN" << "" << 1 << 1 << 1900 << "Please Enter Your Last Name" << "txtLastName";
-    QTest::newRow("29 February 1900") << "ANN" << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!" << "";
-    QTest::newRow("31 June") << "ANN" << "LEE" << 31 << 6 << 1990 << "Please Enter Correct Date Or Month !" << "";
+    QTest::newRow("no names") << ""
+                              << "" << 1 << 1 << 1900 << "Please Enter Your First Name"
+                              << "txtFirstName";
+    QTest::newRow("no last name") << "ANN"
+                                  << "" << 1 << 1 << 1900 << "Please Enter Your Last Name"
+                                  << "txtLastName";
+    QTest::newRow("29 February 1900") << "ANN"
+                                      << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!"
+                                      << "";
+    QTest::newRow("31 June") << "ANN"
+                             << "LEE" << 31 << 6 << 1990 << "Please Enter Correct Date Or Month !"
+                             << "";
 }
 
 void TestWindows::invalidInputKeepsTheMainWindow()
@@ -171,7 +179,7 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     QVERIFY(!display->textCursor().hasSelection());
     QCOMPARE(result->focusWidget(), back);
     QVERIFY(!print->isEnabled());
-    QVERIFY(m_services->clipboardClears >= 4);  // once per appended piece
+    QVERIFY(m_services->clipboardClears >= 4); // once per appended piece
 
     QVERIFY(pressBack());
     QVERIFY(!m_program->resultWindow());
@@ -288,11 +296,11 @@ void TestWindows::doubleClickOnALinkOpensItsPageOnce()
     auto *link = control<LinkLabel>(mainWindow(), "Label61");
     QVERIFY(link);
     const QPointF at(5, 5);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
         const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
-                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(link, &event);
     }
     QCOMPARE(m_services->openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Home)});
@@ -331,12 +339,18 @@ void TestWindows::drawDecidesWhichOfferIsOnTop_data()
     QTest::addColumn<double>("draw");
     QTest::addColumn<QString>("onTop");
     QTest::addColumn<QString>("page");
-    QTest::newRow("1") << 0.0 << "lblCobrand" << "http://help.kzsoftworks.example/co-brand.html";
-    QTest::newRow("2") << 0.2 << "lblFullBrand" << "http://help.kzsoftworks.example/fully-branded.html";
-    QTest::newRow("3") << 0.34 << "lblCobrand" << "http://help.kzsoftworks.example/co-brand.html";
-    QTest::newRow("4") << 0.5 << "lblFullBrand" << "http://help.kzsoftworks.example/fully-branded.html";
-    QTest::newRow("5") << 0.8 << "lblCobrand" << "http://help.kzsoftworks.example/co-brand.html";
-    QTest::newRow("6") << 0.9999 << "lblFullBrand" << "http://help.kzsoftworks.example/fully-branded.html";
+    QTest::newRow("1") << 0.0 << "lblCobrand"
+                       << "http://help.kzsoftworks.example/co-brand.html";
+    QTest::newRow("2") << 0.2 << "lblFullBrand"
+                       << "http://help.kzsoftworks.example/fully-branded.html";
+    QTest::newRow("3") << 0.34 << "lblCobrand"
+                       << "http://help.kzsoftworks.example/co-brand.html";
+    QTest::newRow("4") << 0.5 << "lblFullBrand"
+                       << "http://help.kzsoftworks.example/fully-branded.html";
+    QTest::newRow("5") << 0.8 << "lblCobrand"
+                       << "http://help.kzsoftworks.example/co-brand.html";
+    QTest::newRow("6") << 0.9999 << "lblFullBrand"
+                       << "http://help.kzsoftworks.example/fully-branded.html";
 }
 
 void TestWindows::drawDecidesWhichOfferIsOnTop()
@@ -375,7 +389,7 @@ void TestWindows::drawDecidesWhichOfferIsOnTop()
 
 void TestWindows::aboutWindowIsModalAndKeepsItsContent_data()
 {
-    QTest::addColumn<int>("closeKey");  // 0: the OK button
+    QTest::addColumn<int>("closeKey"); // 0: the OK button
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Keypad Enter") << int(Qt::Key_Enter);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
@@ -434,23 +448,30 @@ void TestWindows::verifyCaptionsFit(QWidget *window)
             shown = shown.intersected(w->parentWidget()->rect().translated(-w->mapTo(w->parentWidget(), QPoint())));
         const int needHeight = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         QVERIFY2(needHeight <= shown.height() + 2,
-                 qPrintable(QStringLiteral("%1: needs %2 px, shows %3").arg(label->objectName()).arg(needHeight).arg(shown.height())));
+                 qPrintable(QStringLiteral("%1: needs %2 px, shows %3")
+                                .arg(label->objectName())
+                                .arg(needHeight)
+                                .arg(shown.height())));
         if (!label->wordWrap())
             QVERIFY2(label->sizeHint().width() <= shown.width(), qPrintable(label->objectName()));
         QVERIFY(windowArea.contains(QRect(label->mapTo(window, shown.topLeft()), shown.size())));
     }
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (!button->isVisibleTo(window) || !windowArea.intersects(QRect(button->mapTo(window, QPoint()), button->size())))
+        if (!button->isVisibleTo(window)
+            || !windowArea.intersects(QRect(button->mapTo(window, QPoint()), button->size())))
             continue;
         const QString text = button->text().remove(QLatin1Char('&'));
-        QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 6 <= button->width(), qPrintable(button->objectName()));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 6 <= button->width(),
+                 qPrintable(button->objectName()));
     }
     for (FrameBox *frame : window->findChildren<FrameBox *>())
-        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 16 <= frame->width(), qPrintable(frame->objectName()));
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 16 <= frame->width(),
+                 qPrintable(frame->objectName()));
     for (QComboBox *list : window->findChildren<QComboBox *>()) {
         QStyleOptionComboBox option;
         option.initFrom(list);
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                          list);
         for (int i = 0; i < list->count(); ++i)
             QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
                      qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(i)));
@@ -469,7 +490,7 @@ void TestWindows::everyCaptionFitsItsControl()
 {
     QFETCH(QString, language);
     QVERIFY(restartIn(language));
-    verifyCaptionsFit(mainWindow());  // co-brand offer on top
+    verifyCaptionsFit(mainWindow()); // co-brand offer on top
     mainWindow()->setCoBrandOfferOnTop(false);
     verifyCaptionsFit(mainWindow());
     QVERIFY(fillNames());
@@ -520,7 +541,8 @@ void TestWindows::mnemonicsDoNotClash()
     auto *fileMenu = present<QMenu>(window, "nuFile");
     auto *helpMenu = present<QMenu>(window, "mnuHelp");
     QVERIFY(next && exit && fileMenu && helpMenu);
-    verifyDistinct(QStringLiteral("main window"), menuTexts(window->menuBar()) + QStringList{next->text(), exit->text()});
+    verifyDistinct(QStringLiteral("main window"),
+                   menuTexts(window->menuBar()) + QStringList{next->text(), exit->text()});
     verifyDistinct(QStringLiteral("File menu"), menuTexts(fileMenu));
     verifyDistinct(QStringLiteral("Help menu"), menuTexts(helpMenu));
 
@@ -595,8 +617,8 @@ void TestWindows::linkLabelsAreLinksReachableByKeyboard()
     QTest::keyClick(forum, Qt::Key_Space);
     QTest::keyClick(forum, Qt::Key_Tab);
     QTest::keyClick(window->focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_services->openedUrls, (QList<QUrl>{WebPages::address(WebPages::Page::Home),
-                                                  WebPages::address(WebPages::Page::CoBrand)}));
+    QCOMPARE(m_services->openedUrls,
+             (QList<QUrl>{WebPages::address(WebPages::Page::Home), WebPages::address(WebPages::Page::CoBrand)}));
 
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(forum);
     QVERIFY(link);

@@ -55,7 +55,8 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     picture->setPixmap(AppIcon::icon().pixmap(QSize(Look::pictureSize, Look::pictureSize), devicePixelRatio()));
     picture->setGeometry(Twips::toPixels(240), Twips::toPixels(120), Look::pictureSize, Look::pictureSize);
 
-    Twips::place(addLabel(this, "Label2", AppInfo::windowCaption(), Look::verdana(Look::PointSize::heading, Look::FontStyle::Bold)),
+    Twips::place(addLabel(this, "Label2", AppInfo::windowCaption(),
+                          Look::verdana(Look::PointSize::heading, Look::FontStyle::Bold)),
                  840, 120, 4575, 255);
     Twips::place(addLabel(this, "Label1",
                           tr("KZ Duda Zizi Zadura Software helps you to calculate your life path "
@@ -100,4 +101,3 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     for (QLabel *label : findChildren<QLabel *>())
         Look::growToFit(label);
 }
-

@@ -25,10 +25,7 @@ public:
         return text;
     }
 
-    QStringList actionNames() const override
-    {
-        return {pressAction(), setFocusAction()};
-    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     void doAction(const QString &action) override
     {
@@ -47,9 +44,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    const auto is = [&className](const QMetaObject &type) {
-        return className == QLatin1String(type.className());
-    };
+    const auto is = [&className](const QMetaObject &type) { return className == QLatin1String(type.className()); };
     if (is(LinkLabel::staticMetaObject))
         return new LinkLabelAccessible(static_cast<LinkLabel *>(widget));
     if (is(FrameBox::staticMetaObject))

@@ -158,15 +158,15 @@ QWidget *FarewellWindow::buildCatalogueFrame()
 {
     FrameBox *frame = addNavyFrame(this, "Frame6", tr("Download Zelvora"));
     Twips::place(frame, 7320, 120, 3735, 4575);
-    const QString catalogue =
-        tr("If you have enjoyed this software you will surely be interested in our other Zelvora. From a single "
-           "software, we have now grown to become the world\u2019s largest resource of zelvora. Be it astrology, "
-           "psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide "
-           "choice depending on their interests.\n"
-           "All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but "
-           "also very informative. Try them out today and share your experience with your friends and family.");
-    Twips::place(addParagraph(frame, "Label3", catalogue, Look::verdana(Look::PointSize::promotion)), 120, 360,
-                 3495, 3855);
+    const QString catalogue = tr(
+        "If you have enjoyed this software you will surely be interested in our other Zelvora. From a single "
+        "software, we have now grown to become the world\u2019s largest resource of zelvora. Be it astrology, "
+        "psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide "
+        "choice depending on their interests.\n"
+        "All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but "
+        "also very informative. Try them out today and share your experience with your friends and family.");
+    Twips::place(addParagraph(frame, "Label3", catalogue, Look::verdana(Look::PointSize::promotion)), 120, 360, 3495,
+                 3855);
 
     auto *link = new LinkLabel(tr("Click Here To Visit Zelvora"), frame);
     link->setObjectName(QStringLiteral("lblGoToHome"));
@@ -216,8 +216,7 @@ bool FarewellWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the two address boxes are watched here.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-        m_services.showMessage(this, tr("Email Address Cannot Contain Space"), MessageIcon::Stop,
-                               MessageButtons::Ok);
+        m_services.showMessage(this, tr("Email Address Cannot Contain Space"), MessageIcon::Stop, MessageButtons::Ok);
         static_cast<QWidget *>(watched)->setFocus();
         return true;
     }
@@ -226,9 +225,9 @@ bool FarewellWindow::eventFilter(QObject *watched, QEvent *event)
 
 void FarewellWindow::submitReferral()
 {
-    Referral::submit(m_services, this,
-                     {m_nameEdit->text(), m_emailEdit->text(), messageText(), m_friendNameEdit->text(),
-                      m_friendEmailEdit->text()});
+    Referral::submit(
+        m_services, this,
+        {m_nameEdit->text(), m_emailEdit->text(), messageText(), m_friendNameEdit->text(), m_friendEmailEdit->text()});
 }
 
 void FarewellWindow::visitForum()

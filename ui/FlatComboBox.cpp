@@ -20,7 +20,7 @@ void FlatComboBox::paintEvent(QPaintEvent *)
     painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
 
     // Only the plain option's part is wanted for the arrow.
-    QStyleOption arrow(option);  // NOLINT(cppcoreguidelines-slicing)
+    QStyleOption arrow(option); // NOLINT(cppcoreguidelines-slicing)
     arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
     arrow.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
     painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);

@@ -5,7 +5,6 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
@@ -39,8 +38,7 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    const bool clicked = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (clicked)
         activate();

@@ -24,5 +24,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool m_pressed = false;  // a press that a release makes a click
+    bool m_pressed = false; // a press that a release makes a click
 };

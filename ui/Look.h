@@ -13,15 +13,15 @@ class QWidget;
 namespace Look {
 
 // The designed colours.
-QColor readingBlue();      // RGB 124, 165, 231: the main and result windows
-QColor navy();             // the farewell window's frames
-QColor offerBlue();        // the text of the offer links
-QColor forumButtonBlue();  // the caption of the farewell window's forum button
-QColor catalogueYellow();  // the farewell window's catalogue link
+QColor readingBlue();     // RGB 124, 165, 231: the main and result windows
+QColor navy();            // the farewell window's frames
+QColor offerBlue();       // the text of the offer links
+QColor forumButtonBlue(); // the caption of the farewell window's forum button
+QColor catalogueYellow(); // the farewell window's catalogue link
 
 // The designed point sizes.
 namespace PointSize {
-inline constexpr double body = 8.25;  // every window's text, buttons and boxes
+inline constexpr double body = 8.25; // every window's text, buttons and boxes
 inline constexpr double promotion = 9;
 inline constexpr double heading = 9.75;
 inline constexpr double forumButton = 14.25;

@@ -142,7 +142,7 @@ void MainWindow::buildBirthFrame(QWidget *nameFrame)
     m_nextButton = new QPushButton(tr("&Next"), frame);
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
     m_nextButton->setFont(Look::verdana(Look::PointSize::body));
-    m_nextButton->setAutoDefault(true);  // Enter presses it when focused
+    m_nextButton->setAutoDefault(true); // Enter presses it when focused
     Twips::place(m_nextButton, 3960, 210, 1965, 315);
     connect(m_nextButton, &QPushButton::clicked, this, &MainWindow::next);
 }
@@ -165,9 +165,8 @@ void MainWindow::nameControls()
     m_lastNameEdit->setAccessibleName(tr("Last Name"));
     // Some platforms speak a list by its current entry; the description
     // still says what the list is for.
-    const std::pair<QComboBox *, QString> lists[] = {{m_monthCombo, tr("Month of birth")},
-                                                     {m_dayCombo, tr("Day of birth")},
-                                                     {m_yearCombo, tr("Year of birth")}};
+    const std::pair<QComboBox *, QString> lists[] = {
+        {m_monthCombo, tr("Month of birth")}, {m_dayCombo, tr("Day of birth")}, {m_yearCombo, tr("Year of birth")}};
     for (const auto &[list, purpose] : lists) {
         list->setAccessibleName(purpose);
         list->setAccessibleDescription(purpose);
@@ -214,9 +213,8 @@ void MainWindow::fillDateLists()
     for (int day = 1; day <= 31; ++day)
         days.append(QString::number(day));
     m_dayCombo->addItems(days);
-    m_monthCombo->addItems({tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
-                            tr("June"), tr("July"), tr("August"), tr("September"), tr("October"),
-                            tr("November"), tr("December")});
+    m_monthCombo->addItems({tr("January"), tr("February"), tr("March"), tr("April"), tr("May"), tr("June"), tr("July"),
+                            tr("August"), tr("September"), tr("October"), tr("November"), tr("December")});
     QStringList years;
     for (int year = firstYear; year <= lastYear; ++year)
         years.append(QString::number(year));
@@ -254,12 +252,23 @@ bool MainWindow::validateInput(const LifePath::BirthInput &input)
         return true;
     m_services.showMessage(this, result.message, MessageIcon::Information, MessageButtons::Ok);
     switch (result.focus) {
-    case LifePath::InputField::FirstName: m_firstNameEdit->setFocus(); break;
-    case LifePath::InputField::LastName: m_lastNameEdit->setFocus(); break;
-    case LifePath::InputField::Day: m_dayCombo->setFocus(); break;
-    case LifePath::InputField::Month: m_monthCombo->setFocus(); break;
-    case LifePath::InputField::Year: m_yearCombo->setFocus(); break;
-    case LifePath::InputField::None: break;
+    case LifePath::InputField::FirstName:
+        m_firstNameEdit->setFocus();
+        break;
+    case LifePath::InputField::LastName:
+        m_lastNameEdit->setFocus();
+        break;
+    case LifePath::InputField::Day:
+        m_dayCombo->setFocus();
+        break;
+    case LifePath::InputField::Month:
+        m_monthCombo->setFocus();
+        break;
+    case LifePath::InputField::Year:
+        m_yearCombo->setFocus();
+        break;
+    case LifePath::InputField::None:
+        break;
     }
     return false;
 }
@@ -278,7 +287,7 @@ void MainWindow::next()
         return;
     const auto reading = LifePath::calculateLifePath(input.day, input.month, input.year);
     if (!reading)
-        return;  // the lists offer no such date; stay where we are
+        return; // the lists offer no such date; stay where we are
     Q_EMIT readingRequested(reading->number);
 }
 

@@ -22,21 +22,21 @@ class Texts
 QString forumCaption()
 {
     return Texts::tr("The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. "
-        "Visit Runeforum Now");
+                     "Visit Runeforum Now");
 }
 
 QString coBrandCaption()
 {
     // A label without a buddy shows "&" as it is, so the designed "&&" is one "&" here.
     return Texts::tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-        "Put your site's name &  link here. See \"Help\" for details.    "
-        "Click Here for more info on co-branding.");
+                     "Put your site's name &  link here. See \"Help\" for details.    "
+                     "Click Here for more info on co-branding.");
 }
 
 QString fullBrandCaption()
 {
     return Texts::tr("Home Business Opportunity. Start your own Internet business and make money online. "
-        "Get this software fully branded for your website. Click here for more details.");
+                     "Get this software fully branded for your website. Click here for more details.");
 }
 
 qint16 drawOneToSix(double unit)

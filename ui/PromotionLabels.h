@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include "WebPages.h"
+
+#include <QtGlobal>
 
 class LinkLabel;
 class FrameBox;

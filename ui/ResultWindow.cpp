@@ -43,7 +43,7 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
 
     m_backButton = new QPushButton(tr("&Back"), this);
     m_backButton->setObjectName(QStringLiteral("cmdback"));
-    m_backButton->setAutoDefault(true);  // Enter presses it when focused
+    m_backButton->setAutoDefault(true); // Enter presses it when focused
     Twips::place(m_backButton, 5250, 3780, 1095, 375);
     connect(m_backButton, &QPushButton::clicked, this, &ResultWindow::backRequested);
 

@@ -28,20 +28,37 @@ QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
-QString nameHint() { return Texts::tr("Your Name"); }
-QString emailHint() { return Texts::tr("Your Email Address"); }
-QString messageHint() { return Texts::tr("Your Message"); }
-QString friendNameHint() { return Texts::tr("Friend's Name"); }
-QString friendEmailHint() { return Texts::tr("Friend's Email Address"); }
-QString messageStartingText() { return messageHint() + QStringLiteral("\r\n"); }
+QString nameHint()
+{
+    return Texts::tr("Your Name");
+}
+QString emailHint()
+{
+    return Texts::tr("Your Email Address");
+}
+QString messageHint()
+{
+    return Texts::tr("Your Message");
+}
+QString friendNameHint()
+{
+    return Texts::tr("Friend's Name");
+}
+QString friendEmailHint()
+{
+    return Texts::tr("Friend's Email Address");
+}
+QString messageStartingText()
+{
+    return messageHint() + QStringLiteral("\r\n");
+}
 
 QUrl url(const Values &values)
 {
     const QString site = QStringLiteral("http://") + WebPages::webSiteHost();
     const QString programPage = site + QStringLiteral("/kz-free-life-path-number/");
-    const QString fields[] = {trimBlanks(values.name), trimBlanks(values.email),
-                              trimBlanks(values.message), trimBlanks(values.friendName),
-                              trimBlanks(values.friendEmail)};
+    const QString fields[] = {trimBlanks(values.name), trimBlanks(values.email), trimBlanks(values.message),
+                              trimBlanks(values.friendName), trimBlanks(values.friendEmail)};
     QByteArray query;
     int key = 1;
     for (const QString &field : fields) {

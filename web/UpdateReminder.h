@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+
 #include <optional>
 
 class QString;
@@ -14,8 +15,8 @@ class UpdateReminder final
 
 public:
     enum class Decision {
-        StoreToday,  // nothing usable stored: store today, ask nothing
-        Nothing,     // asked or first run within 14 days either way
+        StoreToday, // nothing usable stored: store today, ask nothing
+        Nothing,    // asked or first run within 14 days either way
         Ask
     };
 

@@ -24,7 +24,7 @@ QUrl address(Page page)
     const QString folder = QStringLiteral("/kz-free-life-path-number/");
     switch (page) {
     case Page::Home:
-        return QUrl(web);  // the bare host, no slash after it
+        return QUrl(web); // the bare host, no slash after it
     case Page::OnlineHelp:
         return QUrl(web + folder + QStringLiteral("kz-free-life-path-number-help.html"));
     case Page::Download:

@@ -118,7 +118,7 @@ QString prepare(const QString &kind, const QString &path)
         else if (kind == QLatin1String("binary"))
             file.write(QByteArray("\x00\xff\x13\x80\n\x01", 6));
     }
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(name.constData(), &info) != 0)
         return QStringLiteral("absent");
     return QStringLiteral("mode %1").arg(info.st_mode, 0, 8);
@@ -126,7 +126,7 @@ QString prepare(const QString &kind, const QString &path)
 
 QString stateOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return QStringLiteral("absent");
     return QStringLiteral("mode %1").arg(info.st_mode, 0, 8);
@@ -182,8 +182,8 @@ void TestSettingsFile::settingsThatCannotBeWrittenSaySo()
 void TestSettingsFile::onlyARegularFileIsReadOrWritten_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("state");  // SettingsFile::State
-    QTest::addColumn<QString>("stored");  // null: nothing usable is stored
+    QTest::addColumn<int>("state");      // SettingsFile::State
+    QTest::addColumn<QString>("stored"); // null: nothing usable is stored
     QTest::addColumn<bool>("written");
 
     using SettingsFile::State;

@@ -48,7 +48,8 @@ void TestRegistry::initTestCase()
 
 void TestRegistry::init()
 {
-    const std::wstring key = QStringLiteral("Software\\%1").arg(QLatin1String(AppInfo::organizationName)).toStdWString();
+    const std::wstring key =
+        QStringLiteral("Software\\%1").arg(QLatin1String(AppInfo::organizationName)).toStdWString();
     ::RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
     QFile::remove(lockPath());
 }

@@ -26,7 +26,7 @@ bool clearLockPlace(const QString &path)
 {
     // Opening a FIFO would block: nothing but a plain file may stay.
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(name.constData(), &info) != 0 || S_ISREG(info.st_mode))
         return true;
     if (S_ISDIR(info.st_mode))

@@ -1,5 +1,4 @@
 #include "Platform.h"
-
 #include "SettingsFile.h"
 
 namespace Platform {

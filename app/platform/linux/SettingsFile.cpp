@@ -47,7 +47,7 @@ std::optional<QByteArray> load(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
-    struct stat info {};
+    struct stat info = {};
     std::optional<QByteArray> contents;
     if (::fstat(fd, &info) == 0 && stateOf(info) != State::NotAFile) {
         contents = QByteArray();
@@ -92,11 +92,11 @@ QString path()
 State inspect(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(name.constData(), &info) != 0)
         return State::Absent;
     if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
-        return State::NotAFile;  // a link to nothing: writing would create its target
+        return State::NotAFile; // a link to nothing: writing would create its target
     return stateOf(info);
 }
 

@@ -24,10 +24,10 @@ inline constexpr qint64 maximumSize = qint64{64} * 1024;
 QString path();
 
 enum class State {
-    Absent,      // nothing at the path
-    Usable,      // a regular file within the size limit
-    Oversized,   // a regular file beyond it
-    NotAFile,    // anything else: never opened, never replaced
+    Absent,    // nothing at the path
+    Usable,    // a regular file within the size limit
+    Oversized, // a regular file beyond it
+    NotAFile,  // anything else: never opened, never replaced
 };
 
 // Looks at the path, following a link only to see what it points at.

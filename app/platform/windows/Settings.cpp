@@ -1,6 +1,5 @@
-#include "Platform.h"
-
 #include "AppInfo.h"
+#include "Platform.h"
 
 #include <QSettings>
 
