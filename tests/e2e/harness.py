@@ -24,6 +24,28 @@ printf '%s\\n' "$@" >> "{log}"
 """
 
 
+def stand_in_opener(root):
+    """A folder holding an xdg-open that records the addresses it is given,
+    to put first on PATH; answers the folder and the record."""
+    folder = os.path.join(root, "bin")
+    log = os.path.join(root, "xdg-open.log")
+    os.makedirs(folder, mode=0o700)
+    opener = os.path.join(folder, "xdg-open")
+    with open(opener, "w") as script:
+        script.write(STAND_IN_XDG_OPEN.format(log=log))
+    os.chmod(opener, 0o755)
+    return folder, log
+
+
+def recorded(log):
+    """The addresses recorded so far."""
+    try:
+        with open(log) as file:
+            return file.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
 def tool(*command, timeout=10):
     """What a tool prints, in the C locale: the tests read its words and
     numbers, which a translation or another locale's digits would change."""
@@ -77,14 +99,9 @@ class Desktop:
         self.config = os.path.join(self.root, "config")
         self.settings = os.path.join(self.config, SETTINGS)
         self.accessible = accessible
-        self.bin = os.path.join(self.root, "bin")
-        self.opened_log = os.path.join(self.root, "xdg-open.log")
-        for folder in (self.runtime, self.config, self.bin):
+        for folder in (self.runtime, self.config):
             os.makedirs(folder, mode=0o700)
-        opener = os.path.join(self.bin, "xdg-open")
-        with open(opener, "w") as script:
-            script.write(STAND_IN_XDG_OPEN.format(log=self.opened_log))
-        os.chmod(opener, 0o755)
+        self.bin, self.opened_log = stand_in_opener(self.root)
         self.processes = []
         self.as_nobody = as_nobody
         if as_nobody:
@@ -158,11 +175,7 @@ class Desktop:
         return process
 
     def opened(self):
-        try:
-            with open(self.opened_log) as log:
-                return log.read().splitlines()
-        except FileNotFoundError:
-            return []
+        return recorded(self.opened_log)
 
     def close(self):
         for process in self.processes:

@@ -27,13 +27,7 @@ class Wine:
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="kz-wine-")
         self.prefix = os.path.join(self.root, "prefix")
-        self.bin = os.path.join(self.root, "bin")
-        self.opened_log = os.path.join(self.root, "xdg-open.log")
-        os.makedirs(self.bin)
-        opener = os.path.join(self.bin, "xdg-open")
-        with open(opener, "w") as script:
-            script.write(harness.STAND_IN_XDG_OPEN.format(log=self.opened_log))
-        os.chmod(opener, 0o755)
+        self.bin, self.opened_log = harness.stand_in_opener(self.root)
         self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                         PATH=self.bin + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"), LANG="C.UTF-8")
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
@@ -59,11 +53,7 @@ class Wine:
         return os.path.join(self.prefix, "drive_c", *parts)
 
     def opened(self):
-        try:
-            with open(self.opened_log) as log:
-                return log.read().splitlines()
-        except FileNotFoundError:
-            return []
+        return harness.recorded(self.opened_log)
 
     def close(self):
         for process in self.processes:
