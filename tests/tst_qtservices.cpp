@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "QtServices.h"
 #include "SingleInstance.h"
+#include "TemporaryHome.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,11 +47,7 @@ private:
 
 void TestQtServices::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home.filePath(QStringLiteral("runtime"))));
-    QCoreApplication::setOrganizationName(QLatin1String(AppInfo::organizationName));
-    QCoreApplication::setApplicationName(QLatin1String(AppInfo::applicationName));
+    QVERIFY(useTemporaryHome(m_home));
 }
 
 void TestQtServices::init()

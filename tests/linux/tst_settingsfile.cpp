@@ -2,6 +2,7 @@
 #include "Platform.h"
 #include "QtServices.h"
 #include "SettingsFile.h"
+#include "TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,11 +45,7 @@ private:
 
 void TestSettingsFile::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home.filePath(QStringLiteral("runtime"))));
-    QCoreApplication::setOrganizationName(QLatin1String(AppInfo::organizationName));
-    QCoreApplication::setApplicationName(QLatin1String(AppInfo::applicationName));
+    QVERIFY(useTemporaryHome(m_home));
 }
 
 void TestSettingsFile::init()
