@@ -17,6 +17,10 @@ options=(
     # What the program does not use: no OpenGL or Vulkan (it draws in
     # software), no SQL, D-Bus or TLS.
     -no-opengl -no-feature-vulkan -no-feature-sql -no-dbus -no-openssl
+    # Nor style sheets, the MIME database, Markdown, ODF, movies or a tray
+    # icon, which a static program would otherwise carry.
+    -no-feature-style-stylesheet -no-feature-mimetype -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-textodfwriter -no-feature-movie -no-feature-systemtrayicon
     # Debian's source drops the tablet driver; the Direct2D 1.1 backend does
     # not link in this version.
     -no-feature-tabletevent -no-feature-direct2d1_1
