@@ -52,7 +52,7 @@ apt-get "${apt_private[@]}" -q update >&2
 qtsource=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -1)
 [[ -n $qtsource ]] || { echo "windows-qt.sh: no qt6-base $version source was found" >&2; exit 1; }
 
-echo "Building Qt $version for Windows into $prefix (once; about 20 minutes on two cores)" >&2
+echo "Building Qt $version for Windows into $prefix (once; about 16 minutes on two cores)" >&2
 mkdir -p "$work/build"
 (
     cd "$work/build"
