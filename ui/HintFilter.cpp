@@ -46,14 +46,17 @@ void HintFilter::watch(QPlainTextEdit *box, const QString &hint)
 
 bool HintFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    if (!focusIn && event->type() != QEvent::FocusOut)
+        return false;
     const auto hint = m_hints.constFind(watched);
     if (hint == m_hints.cend())
         return false;
     // Blanks are spaces only, as the referral counts them.
     const QString trimmed = Referral::trimBlanks(textOf(watched));
-    if (event->type() == QEvent::FocusIn && trimmed == *hint)
+    if (focusIn && trimmed == *hint)
         setTextOf(watched, QString());
-    else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
+    else if (!focusIn && trimmed.isEmpty())
         setTextOf(watched, *hint);
     return false;
 }

@@ -57,8 +57,7 @@ QUrl url(const Values &values)
 {
     const QString site = QStringLiteral("http://") + WebPages::webSiteHost();
     const QString programPage = site + QStringLiteral("/kz-free-life-path-number/");
-    const QString fields[] = {trimBlanks(values.name), trimBlanks(values.email), trimBlanks(values.message),
-                              trimBlanks(values.friendName), trimBlanks(values.friendEmail)};
+    const QString fields[] = {values.name, values.email, values.message, values.friendName, values.friendEmail};
     QByteArray query;
     int key = 1;
     for (const QString &field : fields) {
