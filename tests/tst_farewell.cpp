@@ -205,7 +205,7 @@ void TestFarewell::check1OpensTheHomePageOncePerClick()
 
     QTest::mouseClick(homeLink, Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(m_services->openedUrls.last(), WebPages::address(WebPages::Page::Catalogue));
-    QCOMPARE(m_services->openedUrls.last().toString(), QStringLiteral("http://www.kzsoftworks.example/zelvora"));
+    QCOMPARE(m_services->openedUrls.last().toString(), QStringLiteral("https://www.kzsoftworks.example/zelvora"));
 }
 
 void TestFarewell::referralChecksAndSubmission()

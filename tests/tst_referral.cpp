@@ -157,7 +157,7 @@ void TestReferral::addressCarriesExactlyWhatWasTyped()
     const QStringList expected{
         values.name,        values.email,
         values.message,     values.friendName,
-        values.friendEmail, QStringLiteral("http://www.kzsoftworks.example/kz-free-life-path-number/")};
+        values.friendEmail, QStringLiteral("https://www.kzsoftworks.example/kz-free-life-path-number/")};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(items.at(i).second, expected.at(i));
 
@@ -173,9 +173,9 @@ void TestReferral::addressLayout()
 {
     Values values{"Ann Lee", "ann@example.org", "Hi", "Bob", "bob@example.org"};
     QCOMPARE(QString::fromLatin1(Referral::url(values).toEncoded()),
-             QStringLiteral("http://www.kzsoftworks.example/kzsw-refer-a-friend.php?taf1=Ann%20Lee"
+             QStringLiteral("https://www.kzsoftworks.example/kzsw-refer-a-friend.php?taf1=Ann%20Lee"
                             "&taf2=ann%40example.org&taf3=Hi&taf4=Bob&taf5=bob%40example.org"
-                            "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"));
+                            "&taf6=https://www.kzsoftworks.example/kz-free-life-path-number/"));
 }
 
 void TestReferral::tooLongForTheBrowserIsSaidNotSent_data()

@@ -248,8 +248,8 @@ void TestWindows::linksOpenTheirPagesOnce_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
 
-    const QString web = QStringLiteral("http://www.kzsoftworks.example");
-    const QString help = QStringLiteral("http://help.kzsoftworks.example");
+    const QString web = QStringLiteral("https://www.kzsoftworks.example");
+    const QString help = QStringLiteral("https://help.kzsoftworks.example");
     const QString folder = web + QStringLiteral("/kz-free-life-path-number/");
     QTest::newRow("main Label61") << false << "Label61" << web;
     QTest::newRow("main mnuVisit") << false << "mnuVisit" << web;
@@ -340,17 +340,17 @@ void TestWindows::drawDecidesWhichOfferIsOnTop_data()
     QTest::addColumn<QString>("onTop");
     QTest::addColumn<QString>("page");
     QTest::newRow("1") << 0.0 << "lblCobrand"
-                       << "http://help.kzsoftworks.example/co-brand.html";
+                       << "https://help.kzsoftworks.example/co-brand.html";
     QTest::newRow("2") << 0.2 << "lblFullBrand"
-                       << "http://help.kzsoftworks.example/fully-branded.html";
+                       << "https://help.kzsoftworks.example/fully-branded.html";
     QTest::newRow("3") << 0.34 << "lblCobrand"
-                       << "http://help.kzsoftworks.example/co-brand.html";
+                       << "https://help.kzsoftworks.example/co-brand.html";
     QTest::newRow("4") << 0.5 << "lblFullBrand"
-                       << "http://help.kzsoftworks.example/fully-branded.html";
+                       << "https://help.kzsoftworks.example/fully-branded.html";
     QTest::newRow("5") << 0.8 << "lblCobrand"
-                       << "http://help.kzsoftworks.example/co-brand.html";
+                       << "https://help.kzsoftworks.example/co-brand.html";
     QTest::newRow("6") << 0.9999 << "lblFullBrand"
-                       << "http://help.kzsoftworks.example/fully-branded.html";
+                       << "https://help.kzsoftworks.example/fully-branded.html";
 }
 
 void TestWindows::drawDecidesWhichOfferIsOnTop()
@@ -430,8 +430,8 @@ void TestWindows::aboutWindowIsModalAndKeepsItsContent()
     QVERIFY(wasModal[0] && wasModal[1]);
     QCOMPARE(shownTexts[1], shownTexts[0]);
     QVERIFY(shownTexts[0].contains(QStringLiteral("lblCoBrand= Click here for more details.")));
-    const QUrl home(QStringLiteral("http://www.kzsoftworks.example"));
-    const QUrl fullBrand(QStringLiteral("http://help.kzsoftworks.example/fully-branded.html"));
+    const QUrl home(QStringLiteral("https://www.kzsoftworks.example"));
+    const QUrl fullBrand(QStringLiteral("https://help.kzsoftworks.example/fully-branded.html"));
     QCOMPARE(m_services->openedUrls, (QList<QUrl>{home, fullBrand, home, fullBrand}));
     QVERIFY(mainWindow()->isVisible());
 }

@@ -55,7 +55,7 @@ QString messageStartingText()
 
 QUrl url(const Values &values)
 {
-    const QString site = QStringLiteral("http://") + WebPages::webSiteHost();
+    const QString site = QStringLiteral("https://") + WebPages::webSiteHost();
     const QString programPage = site + QStringLiteral("/kz-free-life-path-number/");
     const QString fields[] = {values.name, values.email, values.message, values.friendName, values.friendEmail};
     QByteArray query;

@@ -19,8 +19,8 @@ QString helpSiteHost()
 
 QUrl address(Page page)
 {
-    const QString web = QStringLiteral("http://") + webSiteHost();
-    const QString help = QStringLiteral("http://") + helpSiteHost();
+    const QString web = QStringLiteral("https://") + webSiteHost();
+    const QString help = QStringLiteral("https://") + helpSiteHost();
     const QString folder = QStringLiteral("/kz-free-life-path-number/");
     switch (page) {
     case Page::Home:

@@ -133,7 +133,7 @@ class DesktopTest(AccessibilityBus):
         accessible.click(self.control(self.shown(MAIN_CAPTION), "link", FORUM_LINK), times=2)
         self.assertTrue(harness.wait_until(self.desktop.opened, timeout=5))
         time.sleep(1.0)  # time for a second page, if one were coming
-        self.assertEqual(self.desktop.opened(), ["http://www.kzsoftworks.example"])
+        self.assertEqual(self.desktop.opened(), ["https://www.kzsoftworks.example"])
 
     def test_a_mouse_selection_of_the_reading_does_not_leave_the_program(self):
         read_a_number(self.process, self.main)

@@ -61,7 +61,7 @@ class ProgramTest(AccessibilityBus):
         main = self.window(self.application(process), MAIN_CAPTION)
         accessible.click(self.control(main, "link", FORUM_LINK))  # with the mouse, as a person clicks it
         opened = harness.wait_until(self.desktop.opened, timeout=10)
-        self.assertEqual(opened, ["http://www.kzsoftworks.example"])
+        self.assertEqual(opened, ["https://www.kzsoftworks.example"])
         self.assertIsNone(process.poll())
 
     def stored_date(self):
@@ -90,7 +90,7 @@ class ProgramTest(AccessibilityBus):
         harness.press(question, "Return")  # Yes is the default
         harness.wait_for_window(second, MAIN_CAPTION)
         self.assertEqual(harness.wait_until(self.desktop.opened), [
-            "http://www.kzsoftworks.example/kz-free-life-path-number/download-kz-free-life-path-number.html"])
+            "https://www.kzsoftworks.example/kz-free-life-path-number/download-kz-free-life-path-number.html"])
         self.assertEqual(self.stored_date(), today.isoformat())
         self.end(second)
 
@@ -146,10 +146,10 @@ class ProgramTest(AccessibilityBus):
         accessible.click(self.control(shown, "push button", "Refer A Friend Now"))
         opened = harness.wait_until(self.desktop.opened)
         self.assertEqual(opened, [
-            "http://www.kzsoftworks.example/kzsw-refer-a-friend.php"
+            "https://www.kzsoftworks.example/kzsw-refer-a-friend.php"
             "?taf1=Ann%20%26%20Bob&taf2=ann%40example.org&taf3=Your%20Message%0D%0A"
             "&taf4=Bob%20%231&taf5=bob%40example.org"
-            "&taf6=http://www.kzsoftworks.example/kz-free-life-path-number/"])
+            "&taf6=https://www.kzsoftworks.example/kz-free-life-path-number/"])
         self.assertEqual(harness.alive_windows(process), [farewell])
         harness.close_box(farewell)
         self.assert_ends(process, silent=True)

@@ -111,7 +111,7 @@ class ProgramUnderWine(unittest.TestCase):
         # desktop, which writes the bare host with a closing slash.
         harness.press(main, *["Tab"] * 7, "Return")
         opened = harness.wait_until(self.wine.opened, timeout=30)
-        self.assertEqual(opened, ["http://www.kzsoftworks.example/"])
+        self.assertEqual(opened, ["https://www.kzsoftworks.example/"])
 
         harness.press(main, "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
                       "shift+Tab")
