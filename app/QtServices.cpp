@@ -86,9 +86,12 @@ void QtServices::clearClipboard()
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
-    clipboard->clear(QClipboard::Clipboard);
+    // Only what this program put there: text the user copied in another
+    // program is theirs to keep.
+    if (clipboard->ownsClipboard())
+        clipboard->clear(QClipboard::Clipboard);
     // X11's selection, pasted with the middle button, is a clipboard too.
-    if (clipboard->supportsSelection())
+    if (clipboard->supportsSelection() && clipboard->ownsSelection())
         clipboard->clear(QClipboard::Selection);
 }
 

@@ -44,7 +44,8 @@ public:
     virtual void seedRandom() = 0;
     virtual double randomUnit() = 0;
 
-    // Empties the clipboard and, where the platform has one, the selection.
+    // Empties the clipboard and, where the platform has one, the selection,
+    // each only while it holds what this program put there.
     virtual void clearClipboard() = 0;
 
     // Ends the process with the given status once control leaves the caller.

@@ -6,7 +6,6 @@
 #include "TemporaryHome.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -38,7 +37,6 @@ private Q_SLOTS:
     void whatCannotBeReadInTheLockIsStale();
     void messageBoxesCarryTheApplicationTitle_data();
     void messageBoxesCarryTheApplicationTitle();
-    void clipboardIsEmptied();
 
 private:
     QString lockPath() const;
@@ -222,14 +220,6 @@ void TestQtServices::messageBoxesCarryTheApplicationTitle()
     QCOMPARE(title, QStringLiteral("KZ Duda Zizi Zadura"));
     QCOMPARE(text, QStringLiteral("There maybe an update\nDo you?"));
     QCOMPARE(iconShown, shownIcon);
-}
-
-void TestQtServices::clipboardIsEmptied()
-{
-    QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
-    QtServices services;
-    services.clearClipboard();
-    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestQtServices)

@@ -3,6 +3,7 @@ strictest about focus) on the test's X display, inside a D-Bus session.
     dbus-run-session -- test_desktop.py PATH-TO-PROGRAM"""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -150,6 +151,35 @@ class DesktopTest(AccessibilityBus):
         for held in selections():
             self.assertNotIn("Duda Zizi Zadura", held)
             self.assertNotIn("important numbers", held)
+
+    def test_text_copied_in_another_program_outlives_the_reading(self):
+        copied = "copied in another program"
+        owners = [subprocess.Popen(["xclip", "-quiet", "-selection", selection, "-i"], stdin=subprocess.PIPE,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                  for selection in ("primary", "clipboard")]
+        try:
+            for owner in owners:
+                owner.stdin.write(copied.encode())
+                owner.stdin.close()
+            self.assertTrue(harness.wait_until(lambda: selections() == [copied, copied]), selections())
+            result = read_a_number(self.process, self.main)
+            reading = self.control(self.shown(RESULT_CAPTION), "text", "Your reading")
+            for share in ((0.1, 0.1), (0.5, 0.5), (0.8, 0.3)):
+                harness.move_mouse(*accessible.point(reading, *share))
+            time.sleep(0.5)
+            self.assertEqual(selections(), [copied, copied])
+            # A copy made from the reading itself goes at the next move, as ever.
+            accessible.place_keyboard(result, reading)
+            press(result, "ctrl+a", "ctrl+c")
+            self.assertTrue(harness.wait_until(lambda: "important numbers" in selections()[1]), selections())
+            harness.move_mouse(*accessible.point(reading, 0.4, 0.4))
+            time.sleep(0.5)
+            for held in selections():
+                self.assertNotIn("important numbers", held)
+        finally:
+            for owner in owners:
+                owner.terminate()
+                owner.wait(timeout=10)
 
     def test_the_closed_lists_are_the_designed_blue(self):
         # The month list's face, right of its text and left of its arrow.
