@@ -6,6 +6,8 @@
 #include "SingleInstance.h"
 #include "Translations.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -22,10 +25,52 @@ QtServices::~QtServices() = default;
 
 namespace {
 
+// The texts of the services, translated in the "QtServices" context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(QtServices)
+};
+
 // Swallows what Qt logs while it hands over an address: it names the whole
 // address, and a referral's carries what the user typed.
 void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 {
+}
+
+// The window the user is looking at, to carry a box that concerns it.
+QWidget *frontWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->isWindow() && !window->isModal())
+            return window;
+    }
+    return nullptr;
+}
+
+// No browser took the address: the user is told so, with the address shown
+// whole and selectable, so that nothing typed for a referral is lost.
+void showUnopened(const QUrl &url)
+{
+    qCWarning(lcProgram, "the web browser could not be started");
+    Translations::installQtTexts();
+    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::applicationTitle(),
+                                Texts::tr("The web browser could not be started. To see the page, copy its "
+                                          "address below into a web browser."),
+                                QMessageBox::Ok, frontWindow());
+    box->setObjectName(QStringLiteral("browserFailed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setDetailedText(QString::fromLatin1(url.toEncoded()));
+    // The address is the point of the box: shown from the start.
+    const auto buttons = box->buttons();
+    for (QAbstractButton *button : buttons) {
+        if (box->buttonRole(button) == QMessageBox::ActionRole)
+            button->click();
+    }
+    box->open();
 }
 
 } // namespace
@@ -33,10 +78,10 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 void QtServices::openUrl(const QUrl &url)
 {
     const QtMessageHandler previous = qInstallMessageHandler(quiet);
-    const bool opened = QDesktopServices::openUrl(url);
+    // Told later, even where the platform knows at once, so the box never
+    // opens inside the click that asked for the page.
+    Platform::openUrl(url, [url] { QTimer::singleShot(0, qApp, [url] { showUnopened(url); }); });
     qInstallMessageHandler(previous);
-    if (!opened)
-        qCWarning(lcProgram, "the web browser could not be started");
 }
 
 qsizetype QtServices::longestAddress()

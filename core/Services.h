@@ -28,7 +28,9 @@ public:
     Q_DISABLE_COPY_MOVE(Services)
     virtual ~Services() = default;
 
-    // Hands an address to the desktop's default handler; the outcome is ignored.
+    // Hands an address to the desktop's default handler without waiting for it.
+    // Where no browser could be started, the user is told so, shown the
+    // address to copy.
     virtual void openUrl(const QUrl &url) = 0;
     // The longest address, in encoded characters, openUrl can hand over.
     virtual qsizetype longestAddress() = 0;

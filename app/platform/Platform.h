@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
+
+class QUrl;
 
 // What differs between the platforms the program runs on. Each seam has one
 // file per platform, in linux/ and windows/ beside this header; the build
@@ -34,7 +37,10 @@ QString programNameInLocks();
 QString hostNameInLocks();
 
 // Browser.cpp: the longest address, in encoded characters, that the desktop
-// can hand to the browser.
+// can hand to the browser; and handing an address to the desktop's browser
+// without waiting for it. Where the platform tells that no browser could be
+// started, failed is called, at most once, perhaps later.
 qsizetype longestAddress();
+void openUrl(const QUrl &url, const std::function<void()> &failed);
 
 } // namespace Platform

@@ -79,26 +79,72 @@ class FaultTest(AccessibilityBus):
             finally:
                 desktop.close()
 
-    def test_no_browser_at_all_keeps_every_click_silent_and_quick(self):
-        empty = os.path.join(self.desktop.root, "empty-path")
-        os.makedirs(empty)
-        process = self.desktop.start(PATH=empty)
-        main = harness.wait_for_window(process, MAIN_CAPTION)
-        app = self.application(process)
-        accessible.click(self.control(self.window(app, MAIN_CAPTION), "link", FORUM_LINK))
-        harness.press(main, "alt+d")        # Donate
-        started = time.monotonic()
-        farewell = harness.file_exit(process, main)  # the next click is answered at once
-        self.assertLess(time.monotonic() - started, 2.0)
-        self.assertEqual(harness.visible_windows(process, APP_TITLE), [])
-        shown = self.farewell(app)
-        self.fill_in_referral(farewell, shown, "Ann", "Bob")
-        accessible.click(self.control(shown, "push button", "Refer A Friend Now"))
-        time.sleep(0.5)
-        self.assertEqual(harness.alive_windows(process), [farewell])
-        harness.close_box(farewell)
-        self.assert_ends(process)
-        self.assertEqual(self.desktop.opened(), [])
+    def test_a_page_no_browser_opens_is_told_with_its_address_and_nothing_waits(self):
+        """Each row leaves the program without a working browser; every click
+        is answered at once, and where the failure can be told, a box says so
+        and shows the address, the referral's with what was typed."""
+        def opener(script):
+            def prepare(folder):
+                path = os.path.join(folder, "xdg-open")
+                with open(path, "w") as file:
+                    file.write("#!/bin/sh\n" + script + "\n")
+                os.chmod(path, 0o755)
+                return folder + os.pathsep + "/usr/bin:/bin"
+            return prepare
+
+        # what, the PATH it makes, whether the failure is told
+        rows = [
+            ("nothing on PATH opens a page", lambda folder: folder, True),
+            ("xdg-open finds no method", opener("exit 3"), True),
+            ("xdg-open fails to start the browser", opener("exit 4"), True),
+            ("xdg-open never comes back", opener("exec sleep 600"), False),
+        ]
+        for what, make_path, told in rows:
+            with self.subTest(what):
+                folder = os.path.join(self.desktop.root, what.replace(" ", "-"))
+                os.makedirs(folder)
+                for left in self.desktop.processes:  # by a row that failed
+                    if left.poll() is None:
+                        harness.kill_hard(left)
+                process = self.desktop.start(PATH=make_path(folder))
+                main = harness.wait_for_window(process, MAIN_CAPTION)
+                app = self.application(process)
+                started = time.monotonic()
+                accessible.click(self.control(self.window(app, MAIN_CAPTION), "link", FORUM_LINK))
+                self.assertLess(time.monotonic() - started, 2.0)
+                if told:
+                    box = self.told(process, app, "https://www.kzsoftworks.example")
+                    harness.press(box, "Return")
+                    self.assertTrue(harness.wait_until(lambda: not harness.visible_windows(process, APP_TITLE)))
+                farewell = harness.file_exit(process, main)
+                shown = self.farewell(app)
+                self.fill_in_referral(farewell, shown, "Ann", "Bob")
+                accessible.click(self.control(shown, "push button", "Refer A Friend Now"))
+                if told:
+                    box = self.told(process, app, "Ann")
+                    harness.press(box, "Return")
+                    self.assertTrue(harness.wait_until(lambda: not harness.visible_windows(process, APP_TITLE)))
+                    # Nothing typed is lost: the referral can be sent again.
+                    self.assertEqual(accessible.text_of(self.control(shown, "text", "Friend's Name")), "Bob")
+                else:
+                    time.sleep(1.0)
+                    self.assertEqual(harness.visible_windows(process, APP_TITLE), [])
+                harness.close_box(farewell)
+                self.assert_ends(process, within=2)
+                self.assertEqual(self.desktop.opened(), [])
+                output = harness.stderr_of(process)
+                for part in ("kzsoftworks", "Ann", "ann%40example", "Bob"):
+                    self.assertNotIn(part, output)
+
+    def told(self, process, app, part_of_address):
+        """The box that says no browser started; its details hold the address."""
+        box = harness.wait_for_window(process, APP_TITLE)
+
+        def details():
+            texts = [accessible.text_of(node) for node in accessible.find_all(app, "text")]
+            return [text for text in texts if part_of_address in text]
+        self.assertTrue(harness.wait_until(details), "the address is not shown")
+        return box
 
     def test_whatever_is_on_disk_the_program_starts_and_leaves_it(self):
         """Each row puts something where the settings file, its lock or the

@@ -1,5 +1,8 @@
 #include "Platform.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 namespace Platform {
 
 qsizetype longestAddress()
@@ -8,6 +11,13 @@ qsizetype longestAddress()
     // INTERNET_MAX_URL_LENGTH (2,084) characters, its closing NUL included;
     // a longer one fails or arrives cut.
     return 2084 - 1;
+}
+
+void openUrl(const QUrl &url, const std::function<void()> &failed)
+{
+    // ShellExecute answers at once whether a handler took the address.
+    if (!QDesktopServices::openUrl(url))
+        failed();
 }
 
 } // namespace Platform
