@@ -143,6 +143,36 @@ for language, path in sorted(files.items()):
                 problems.append(f"{where}: {token!r} not kept")
         problems += [f"{where}: {fault}" for fault in typography_faults(language, source, text)]
 
+
+def store_texts():
+    """What a desktop and a software centre show of the program, per
+    language: {language: {what: text}}, English under None."""
+    found = {}
+    desktop = (ROOT / "packaging" / "lifepathnumber.desktop.in").read_text(encoding="utf-8")
+    for key, language, text in re.findall(r"^(GenericName|Comment|Keywords)(?:\[(\w+)\])?=(.*)$", desktop, re.M):
+        found.setdefault(language or None, {})[f"desktop {key}"] = text
+    metainfo = ET.parse(ROOT / "packaging" / "lifepathnumber.metainfo.xml.in").getroot()
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for number, element in enumerate(metainfo.iter()):
+        if element.tag in ("summary", "p", "caption"):
+            text = re.sub(r"[ \n]+", " ", element.text).strip()
+            found.setdefault(element.get(lang), {})[f"metainfo {element.tag} {number}"] = text
+    return found
+
+
+# The desktop entry and the metainfo speak every shipped language, in as
+# many texts as English and set by the same rules.
+store = store_texts()
+for language in sorted(LANGUAGES):
+    texts = store.get(language, {})
+    if len(texts) != len(store[None]):
+        problems.append(f"{language}: the desktop entry and the metainfo have {len(texts)} texts, "
+                        f"English {len(store[None])}")
+    for what, text in texts.items():
+        # A list of keywords is separated by semicolons, not punctuated with them.
+        for item in text.split(";") if what.endswith("Keywords") else [text]:
+            problems += [f"{language}: {what}: {fault}" for fault in typography_faults(language, "", item)]
+
 for problem in problems:
     print(problem)
 print(f"{len(in_code)} texts in the code, {len(files)} languages, {len(problems)} problems")
