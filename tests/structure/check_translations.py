@@ -20,7 +20,8 @@ MNEMONIC = re.compile(r"&[^& ]")
 # How each language sets text. quotes: its pairs of quotation marks, outer
 # first; any other quotation mark is a fault. inside: the space a pair
 # wants inside its marks (French « Aide »). before: the space each mark
-# wants before it; a mark left out takes no space before it at all.
+# wants before it (Russian keeps a dash off the start of a line); of : ; ! ?
+# a mark left out takes no space before it at all.
 # inverted: marks that open what the mark after them closes (Spanish ¿…?).
 NBSP, NNBSP = "\u00a0", "\u202f"
 TYPOGRAPHY = {
@@ -30,7 +31,7 @@ TYPOGRAPHY = {
     "es": {"quotes": ["«»", "“”"], "inverted": {"¡": "!", "¿": "?"}},
     "pt_BR": {"quotes": ["“”", "‘’"]},
     "it": {"quotes": ["«»", "“”"]},
-    "ru": {"quotes": ["«»", "„“"]},
+    "ru": {"quotes": ["«»", "„“"], "before": {"—": NBSP}},
     "vi": {"quotes": ["“”", "‘’"]},
     "hi": {"quotes": ["“”", "‘’"]},
 }
@@ -78,7 +79,7 @@ def typography_faults(language, source, text):
                 faults.append(f"{char} wants {space!r} inside")
     before = rules.get("before", {})
     for at, char in enumerate(text):
-        if char not in SPACED_MARKS or at == 0:
+        if char not in SPACED_MARKS and char not in before or at == 0:
             continue
         wanted, found = before.get(char, ""), text[at - 1]
         if wanted and found != wanted:
