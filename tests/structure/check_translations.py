@@ -22,7 +22,7 @@ MNEMONIC = re.compile(r"&[^& ]")
 # wants inside its marks (French « Aide »). before: the space each mark
 # wants before it (Russian keeps a dash off the start of a line); of : ; ! ?
 # a mark left out takes no space before it at all.
-# inverted: marks that open what the mark after them closes (Spanish ¿…?).
+# inverted: the opening mark each closing ! and ? wants (Spanish ¡…! ¿…?).
 NBSP, NNBSP = "\u00a0", "\u202f"
 TYPOGRAPHY = {
     "de": {"quotes": ["„“", "‚‘"]},
@@ -39,16 +39,18 @@ QUOTATION_MARKS = "\"'«»„“”‚‘’‹›"
 SPACED_MARKS = ":;!?"
 
 
-def quotation_marks(text):
+def quotation_marks(text, pairs):
     """The quotation marks in a text, in order. A typographic apostrophe
-    after a letter (l’argent, un po’) is none, unless it closes a ‘."""
+    after a letter (l’argent, un po’) is none, unless it closes a ‘ the
+    language opened."""
     marks, open_single = [], False
     for at, char in enumerate(text):
         if char == "’" and at and text[at - 1].isalnum() and (not open_single or text[at + 1:at + 2].isalnum()):
             continue
         if char in QUOTATION_MARKS:
             marks.append(char)
-            open_single = open_single != (char in "‘’")
+            if char in "‘’":
+                open_single = char == "‘" and "‘’" in pairs
     return marks
 
 
@@ -62,7 +64,7 @@ def typography_faults(language, source, text):
         if straight in text:
             faults.append(f"straight {straight} (typographic marks only)")
     pairs = rules["quotes"]
-    marks = [mark for mark in quotation_marks(text) if mark not in "\"'"]
+    marks = [mark for mark in quotation_marks(text, pairs) if mark not in "\"'"]
     for mark in marks:
         if not any(mark in pair for pair in pairs):
             faults.append(f"{mark} is no quotation mark of the language (wants {' '.join(pairs)})")
