@@ -112,7 +112,7 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
     </message>
     <message>
         <source>You are entertainers, optimists and very creative. The lessons of this path are about expressing yourself and using your talents with purpose. You are gifted in speech, and oratory and writing come easily to you, so people enjoy listening to you and reading what you write. Many with this number also show real ability in an art form such as music, painting, acting or design. Your cheerful, happy-go-lucky nature makes you good company and lifts the spirits of everyone around you, and it pays off handsomely when you stay focused and put your energy into one goal at a time.</source>
-        <translation>Sie unterhalten andere gern, sind optimistisch und sehr kreativ. Auf diesem Lebensweg geht es darum, sich selbst auszudrücken und Ihre Talente gezielt einzusetzen. Sie sind sprachlich begabt, Reden und Schreiben fallen Ihnen leicht, und so hört man Ihnen gern zu und liest gern, was Sie schreiben. Viele Menschen mit dieser Zahl zeigen zudem echtes Talent für eine Kunstform wie Musik, Malerei, Schauspiel oder Design. Ihre fröhliche, unbekümmerte Art macht Sie zu einer angenehmen Gesellschaft und hebt die Stimmung aller in Ihrer Umgebung. Besonders reich belohnt werden Sie, wenn Sie konzentriert bleiben und Ihre Energie immer nur auf ein Ziel richten.</translation>
+        <translation>Sie unterhalten andere gern, sind optimistisch und sehr kreativ. Auf diesem Lebensweg lernen Sie, sich auszudrücken und Ihre Talente gezielt einzusetzen. Sie sind sprachlich begabt, Reden und Schreiben fallen Ihnen leicht, und so hört man Ihnen gern zu und liest gern, was Sie schreiben. Viele Menschen mit dieser Zahl zeigen zudem echtes Talent für eine Kunstform wie Musik, Malerei, Schauspiel oder Design. Ihre fröhliche, unbekümmerte Art macht Sie zu einer angenehmen Gesellschaft und hebt die Stimmung aller in Ihrer Umgebung. Besonders reich belohnt werden Sie, wenn Sie konzentriert bleiben und Ihre Energie immer nur auf ein Ziel richten.</translation>
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
@@ -120,7 +120,7 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
-        <translation>Menschen mit der Lebenszahl 5 sind meist vielseitig begabt, mutig und fortschrittlich. Sie fühlen sich zu Forschung und Philosophie hingezogen und betrachten neue Ideen gern von allen Seiten. Sie leben lieber nach Ihren eigenen Vorstellungen als nach den Regeln anderer, und Routine langweilt Sie schnell – Abwechslung und Veränderung halten Sie lebendig. Sie kommunizieren mühelos und haben die Gabe, andere Menschen zu motivieren, die sich von Ihrer Begeisterung mitreißen lassen. Ihre Abenteuerlust bringt Sie dazu, zu reisen, neue Menschen kennenzulernen und Neues auszuprobieren. Die Gefahr auf diesem Weg ist Ziellosigkeit: Bei so vielen Interessen müssen Sie sich für ein Ziel entscheiden und daran festhalten, um das Beste aus Ihren Begabungen zu machen.</translation>
+        <translation>Mit der Lebenszahl 5 sind Sie meist vielseitig begabt, mutig und fortschrittlich. Sie fühlen sich zu Forschung und Philosophie hingezogen und betrachten neue Ideen gern von allen Seiten. Sie leben lieber nach Ihren eigenen Vorstellungen als nach den Regeln anderer, und Routine langweilt Sie schnell – Abwechslung und Veränderung halten Sie lebendig. Sie kommunizieren mühelos und haben die Gabe, andere Menschen zu motivieren, die sich von Ihrer Begeisterung mitreißen lassen. Ihre Abenteuerlust bringt Sie dazu, zu reisen, neue Menschen kennenzulernen und Neues auszuprobieren. Die Gefahr auf diesem Weg ist Ziellosigkeit: Bei so vielen Interessen müssen Sie sich für ein Ziel entscheiden und daran festhalten, um das Beste aus Ihren Begabungen zu machen.</translation>
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
@@ -136,7 +136,7 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
-        <translation>Menschen mit der Lebenszahl 9 sind großzügig, liebevoll und haben den angeborenen Drang, der Menschheit zu dienen. Sie sind zuverlässig und ehrenhaft und empfinden tiefes Mitgefühl für die ganze Welt. Ihre Energie und Ihr Verantwortungsbewusstsein bringen Sie weit. Sie haben echtes Talent für die Philosophie, das Schreiben oder die Führung anderer. Achten Sie darauf, sich im Dienst an anderen nicht zu überfordern; Sie helfen am besten, wenn Sie auch für sich selbst sorgen.</translation>
+        <translation>Mit der Lebenszahl 9 sind Sie großzügig und liebevoll und haben den angeborenen Drang, der Menschheit zu dienen. Zudem sind Sie zuverlässig und ehrenhaft und empfinden tiefes Mitgefühl für die ganze Welt. Ihre Energie und Ihr Verantwortungsbewusstsein bringen Sie weit. Sie haben echtes Talent für die Philosophie, das Schreiben oder die Führung anderer. Achten Sie darauf, sich im Dienst an anderen nicht zu überfordern; Sie helfen am besten, wenn Sie auch für sich selbst sorgen.</translation>
     </message>
     <message>
         <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
@@ -172,11 +172,11 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte wählen Sie einen gültigen Tag oder Monat aus!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte wählen Sie einen gültigen Tag oder Monat aus!</translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-Branding für Ihre Website: mehr und treuere Besucher. Platz für Ihren Namen &amp; Link. Details unter „Hilfe“. Mehr zum Co-Branding: hier klicken.</translation>
+        <translation>Co-Branding für Ihre Website: mehr und treuere Besucher. Hier ist Platz für Name und Link Ihrer Website. Details unter „Hilfe“. Mehr zum Co-Branding: hier klicken.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu negocio en Internet y gana dinero en línea. Obtén este programa con la marca de tu web.</translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu negocio en Internet y gana dinero en línea. Obtén este programa con la marca de tu sitio web.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
@@ -120,7 +120,7 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
-        <translation>Por lo general, las personas con el 5 son polifacéticas, audaces y progresistas. Te atraen la investigación y la filosofía, y disfrutas explorando ideas nuevas desde todos los ángulos. Prefieres vivir a tu manera antes que según las reglas de otros, y la rutina te aburre enseguida, así que la variedad y el cambio te dan vida. Te comunicas con facilidad y tienes el don de motivar a los demás, que se contagian de tu entusiasmo. Tu amor por la aventura te lleva a viajar, conocer gente y probar cosas nuevas. El riesgo de este camino es la falta de rumbo: con tantos intereses, necesitas elegir una meta y mantenerte fiel a ella para sacar el máximo partido a tus dones.</translation>
+        <translation>Con el camino de vida 5, sueles ser una persona polifacética, audaz y progresista. Te atraen la investigación y la filosofía, y disfrutas explorando ideas nuevas desde todos los ángulos. Prefieres vivir a tu manera antes que según las reglas de otros, y la rutina te aburre enseguida, así que la variedad y el cambio te dan vida. Te comunicas con facilidad y tienes el don de motivar a los demás, que se contagian de tu entusiasmo. Tu amor por la aventura te lleva a viajar, conocer gente y probar cosas nuevas. El riesgo de este camino es la falta de rumbo: con tantos intereses, necesitas elegir una meta y mantenerte fiel a ella para sacar el máximo partido a tus dones.</translation>
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
@@ -136,7 +136,7 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
-        <translation>Las personas con el número 9 son generosas y cariñosas, y tienen un impulso innato de servir a la humanidad. Eres una persona fiable y honorable, y sientes una profunda sensibilidad hacia el mundo entero. Tu energía y tu sentido de la responsabilidad te llevan lejos. Tienes verdaderas aptitudes para la filosofía, la escritura o el liderazgo. Recuerda no agotarte al servicio de los demás: ayudas mejor cuando también cuidas de ti.</translation>
+        <translation>Con el camino de vida 9, eres una persona generosa y cariñosa, con un impulso innato de servir a la humanidad. Eres fiable y honorable, y sientes una profunda sensibilidad hacia el mundo entero. Tu energía y tu sentido de la responsabilidad te llevan lejos. Tienes verdaderas aptitudes para la filosofía, la escritura o el liderazgo. Recuerda no agotarte al servicio de los demás: ayudas mejor cuando también cuidas de ti.</translation>
     </message>
     <message>
         <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
@@ -160,23 +160,23 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Indica tu día de nacimiento</translation>
+        <translation>Elige tu día de nacimiento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Indica tu mes de nacimiento</translation>
+        <translation>Elige tu mes de nacimiento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Indica tu año de nacimiento</translation>
+        <translation>Elige tu año de nacimiento</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>¡Indica un día y un mes correctos!</translation>
+        <translation>¡Elige un día y un mes válidos!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>¡Indica un día y un mes correctos!</translation>
+        <translation>¡Elige un día y un mes válidos!</translation>
     </message>
 </context>
 <context>
@@ -313,15 +313,15 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>El foro de debate místico más popular de Internet. Lo mejor en todo lo místico. Visita Runeforum ya</translation>
+        <translation>El foro de debate místico más popular de Internet. El mejor recurso sobre todo lo místico. Visita Runeforum ahora</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Ofrece este programa con la marca de tu sitio. Fideliza y atrae tráfico. Pon aquí el nombre y enlace de tu web. Detalles en &quot;Ayuda&quot;.    Más información sobre la marca compartida aquí.</translation>
+        <translation>Ofrece este programa con la marca de tu sitio web. Fideliza a tus visitantes y atrae tráfico. Pon aquí el nombre y el enlace de tu sitio. Detalles en «Ayuda». Más información aquí.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu negocio en Internet y gana dinero en línea. Obtén este programa con la marca de tu web. Más información aquí.</translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu negocio en Internet y gana dinero en línea. Obtén este programa con la marca de tu sitio web. Más información aquí.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source> Click here for more details.</source>
-        <translation> Cliquez pour en savoir plus</translation>
+        <translation> Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -104,15 +104,15 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>Votre objectif principal devrait être de conquérir votre indépendance. Vous avez de fortes aspirations personnelles et un réel besoin d’attention, et vous ne vous sentirez à l’aise qu’une fois que vous aurez appris à voler de vos propres ailes. L’art de diriger vous vient naturellement&#xa0;: vous faites preuve d’inventivité et de détermination, et vous n’êtes jamais aussi épanoui que lorsque vous fixez le cap que les autres suivront. Vous avez de réelles aptitudes pour les affaires et donnez le meilleur de vous-même lorsque vous travaillez à votre compte ou dirigez votre propre équipe. La route n’est pas toujours facile, car se libérer de la dépendance envers les autres peut demander beaucoup de temps et d’efforts, mais chaque pas que vous faites par vos propres moyens vous rend plus fort et vous rapproche de la personne que votre destin vous appelle à devenir.</translation>
+        <translation>Votre objectif principal devrait être de conquérir votre indépendance. Vous avez de fortes aspirations personnelles et un réel besoin d’attention, et vous ne vous sentirez à l’aise qu’une fois que vous aurez appris à voler de vos propres ailes. L’art de diriger vous vient naturellement&#xa0;: vous faites preuve d’inventivité et de détermination, et c’est en fixant le cap que les autres suivront que vous vous épanouissez le plus. Vous avez de réelles aptitudes pour les affaires et donnez le meilleur de vous-même lorsque vous travaillez à votre compte ou dirigez votre propre équipe. La route n’est pas toujours facile, car se libérer de la dépendance envers les autres peut demander beaucoup de temps et d’efforts, mais chaque pas que vous faites par vos propres moyens vous donne de la force et vous rapproche de la personne que votre destin vous appelle à devenir.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
-        <translation>D’ordinaire, vous faites preuve de créativité tout en respectant certaines règles. Honnête, vous avez le sens du compromis et savez toujours faire un pas vers les autres. Votre sensibilité vous permet de percevoir ce que ressentent les gens, et vous attachez de l’importance à l’équilibre et à l’équité dans tout ce que vous faites. Dans une discussion, vous savez voir tous les points de vue, ce qui fait de vous un médiateur né, capable de régler les différends avec calme et sagesse. Votre attention aux autres est sincère, et vos amis comme votre famille comptent sur votre tact, votre patience et votre soutien bienveillant dans les moments difficiles.</translation>
+        <translation>D’ordinaire, vous faites preuve de créativité tout en respectant certaines règles. Honnête, vous avez le sens du compromis et savez toujours faire un pas vers les autres. Votre sensibilité vous permet de percevoir ce que ressentent les gens, et vous attachez de l’importance à l’équilibre et à l’équité dans tout ce que vous faites. Dans une discussion, vous savez voir tous les points de vue, ce qui vous donne un talent naturel pour la médiation&#xa0;: vous savez régler les différends avec calme et sagesse. Votre attention aux autres est sincère, et vos amis comme votre famille comptent sur votre tact, votre patience et votre soutien bienveillant dans les moments difficiles.</translation>
     </message>
     <message>
         <source>You are entertainers, optimists and very creative. The lessons of this path are about expressing yourself and using your talents with purpose. You are gifted in speech, and oratory and writing come easily to you, so people enjoy listening to you and reading what you write. Many with this number also show real ability in an art form such as music, painting, acting or design. Your cheerful, happy-go-lucky nature makes you good company and lifts the spirits of everyone around you, and it pays off handsomely when you stay focused and put your energy into one goal at a time.</source>
-        <translation>Vous avez le goût du spectacle, un optimisme communicatif et une grande créativité. Les leçons de ce chemin portent sur l’expression de soi et sur l’usage réfléchi de vos talents. Vous avez le don de la parole&#xa0;; l’éloquence et l’écriture vous viennent facilement, si bien que l’on aime vous écouter et lire ce que vous écrivez. Beaucoup de personnes ayant ce nombre montrent aussi un réel talent pour une forme d’art comme la musique, la peinture, le théâtre ou le design. Votre nature joyeuse et insouciante fait de vous une compagnie agréable et met du baume au cœur de tout votre entourage&#xa0;; elle devient un atout précieux lorsque vous gardez le cap et consacrez votre énergie à un seul objectif à la fois.</translation>
+        <translation>Vous avez le goût du spectacle, un optimisme communicatif et une grande créativité. Les leçons de ce chemin portent sur l’expression de soi et sur l’usage réfléchi de vos talents. Vous avez le don de la parole&#x202f;; l’éloquence et l’écriture vous viennent facilement, si bien que l’on aime vous écouter et lire ce que vous écrivez. Beaucoup de personnes qui suivent ce chemin montrent aussi un réel talent pour une forme d’art comme la musique, la peinture, le théâtre ou le design. Votre nature joyeuse et insouciante fait de vous une compagnie agréable et met du baume au cœur de tout votre entourage&#x202f;; elle devient un atout précieux lorsque vous gardez le cap et consacrez votre énergie à un seul objectif à la fois.</translation>
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
@@ -120,7 +120,7 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
-        <translation>En général, les personnes ayant le 5 sont très polyvalentes, audacieuses et tournées vers l’avenir. La recherche et la philosophie vous attirent, et vous aimez explorer les idées nouvelles sous tous les angles. Vous préférez vivre à votre façon plutôt que selon les règles des autres&#xa0;; la routine vous ennuie vite, et ce sont la variété et le changement qui vous font vibrer. Vous communiquez facilement et avez le don de motiver les autres, que votre enthousiasme inspire. Votre goût de l’aventure vous pousse à voyager, à rencontrer de nouvelles personnes et à essayer de nouvelles choses. Le risque de ce chemin est le manque de direction&#xa0;: avec tant de centres d’intérêt, vous devez choisir un objectif et vous y tenir pour tirer le meilleur parti de vos dons.</translation>
+        <translation>Le chemin de vie 5 est en général celui des personnes très polyvalentes, audacieuses et tournées vers l’avenir. La recherche et la philosophie vous attirent, et vous aimez explorer les idées nouvelles sous tous les angles. Vous préférez vivre à votre façon plutôt que selon les règles des autres&#x202f;; la routine vous ennuie vite, et ce sont la variété et le changement qui vous font vibrer. Vous communiquez facilement et avez le don de motiver les autres, que votre enthousiasme inspire. Votre goût de l’aventure vous pousse à voyager, à rencontrer de nouvelles personnes et à essayer de nouvelles choses. Le risque de ce chemin est le manque de direction&#xa0;: avec tant de centres d’intérêt, vous devez choisir un objectif et vous y tenir pour tirer le meilleur parti de vos dons.</translation>
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
@@ -132,11 +132,11 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     </message>
     <message>
         <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Power and success attract you, and you have the confidence and competitive spirit to achieve them. You prefer practical affairs to idle dreams and know how to turn ideas into results. Money, status and luxury matter to you, and you are willing to work hard to earn them. Yet your true goal is a significant life, one that leaves a mark, so use your strength wisely and share your success with others.</source>
-        <translation>Vous avez un fort penchant matérialiste et vous cherchez avant tout les moyens de le satisfaire. Le pouvoir et la réussite vous attirent, et vous avez l’assurance et l’esprit de compétition nécessaires pour les atteindre. Vous préférez les affaires concrètes aux vaines rêveries et savez transformer les idées en résultats. L’argent, le statut social et le luxe comptent pour vous, et vous n’hésitez pas à travailler dur pour les obtenir. Pourtant, votre véritable but est une vie qui compte, une vie qui laisse une empreinte&#xa0;; utilisez donc votre force avec sagesse et partagez votre réussite avec les autres.</translation>
+        <translation>Vous avez un fort penchant matérialiste et vous cherchez avant tout les moyens de le satisfaire. Le pouvoir et la réussite vous attirent, et vous avez l’assurance et l’esprit de compétition nécessaires pour les atteindre. Vous préférez les affaires concrètes aux vaines rêveries et savez transformer les idées en résultats. L’argent, le statut social et le luxe comptent pour vous, et vous n’hésitez pas à travailler dur pour les obtenir. Pourtant, votre véritable but est une vie qui compte, une vie qui laisse une empreinte&#x202f;; utilisez donc votre force avec sagesse et partagez votre réussite avec les autres.</translation>
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
-        <translation>Les personnes ayant le nombre 9 sont généreuses, aimantes et animées d’un désir inné de servir l’humanité. Vous êtes fiable et honorable, et vous éprouvez une profonde sensibilité envers le monde entier. Votre énergie et votre sens des responsabilités vous mènent loin. Vous avez réellement l’étoffe d’un philosophe, d’un écrivain ou d’un meneur. Veillez à ne pas vous épuiser au service d’autrui&#xa0;: vous aidez d’autant mieux que vous prenez aussi soin de vous.</translation>
+        <translation>Le chemin de vie 9 est celui des personnes généreuses, aimantes et animées d’un désir inné de servir l’humanité. Vous êtes fiable et honorable, et vous éprouvez une profonde sensibilité envers le monde entier. Votre énergie et votre sens des responsabilités vous mènent loin. Vous avez de réelles aptitudes pour la philosophie, l’écriture ou l’art de guider les autres. Veillez à ne pas vous épuiser au service d’autrui&#xa0;: vous aidez d’autant mieux que vous prenez aussi soin de vous.</translation>
     </message>
     <message>
         <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
@@ -144,7 +144,7 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     </message>
     <message>
         <source>The number 22 is the most powerful of all the Life Path numbers. It is also one of the hardest to live up to, for it asks a great deal of those who carry it. You have many talents and the ability to use them together. You are the master builder, able to turn big dreams into solid reality. Fame and recognition can come to you, but only through hard work and steady effort. When you apply yourself with patience, you can achieve more in a short time than most people manage in a whole lifetime.</source>
-        <translation>Le 22 est le plus puissant de tous les nombres du chemin de vie. C’est aussi l’un des plus difficiles à assumer, car il exige beaucoup de ceux qui le portent. Vous avez de nombreux talents et la capacité de les combiner. Vous êtes le maître bâtisseur, capable de transformer de grands rêves en une réalité solide. La célébrité et la reconnaissance peuvent venir à vous, mais seulement au prix d’un travail acharné et d’efforts soutenus. Lorsque vous vous investissez avec patience, vous pouvez accomplir en peu de temps plus que la plupart des gens en toute une vie.</translation>
+        <translation>Le 22 est le plus puissant de tous les nombres du chemin de vie. C’est aussi l’un des plus difficiles à assumer, car il exige beaucoup de ceux qui le portent. Vous avez de nombreux talents et la capacité de les combiner. Vous avez l’art de bâtir&#xa0;: vous savez transformer de grands rêves en une réalité solide. La célébrité et la reconnaissance peuvent venir à vous, mais seulement au prix d’un travail acharné et d’efforts soutenus. Lorsque vous vous investissez avec patience, vous pouvez accomplir en peu de temps plus que la plupart des gens en toute une vie.</translation>
     </message>
     <message>
         <source>Your Duda Zizi Zadura is: </source>
@@ -160,23 +160,23 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Veuillez indiquer votre jour de naissance</translation>
+        <translation>Veuillez choisir votre jour de naissance</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Veuillez indiquer votre mois de naissance</translation>
+        <translation>Veuillez choisir votre mois de naissance</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Veuillez indiquer votre année de naissance</translation>
+        <translation>Veuillez choisir votre année de naissance</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#x202f;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -255,51 +255,51 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     </message>
     <message>
         <source>January</source>
-        <translation>Janvier</translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <translation>décembre</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>Le forum ésotérique le plus fréquenté du Web. Tout sur le mysticisme. Visitez Runeforum dès maintenant&#xa0;!</translation>
+        <translation>Le forum ésotérique le plus fréquenté du Web. Tout sur le mysticisme. Visitez Runeforum dès maintenant&#x202f;!</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
@@ -404,7 +404,7 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
         <source>There maybe an update to this software available
 Do you want to check for an update?</source>
         <translation>Une mise à jour de ce logiciel est peut-être disponible.
-Voulez-vous rechercher une mise à jour&#xa0;?</translation>
+Voulez-vous rechercher une mise à jour&#x202f;?</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>Seu principal objetivo deve ser conquistar a independência. Você tem fortes desejos pessoais e uma real necessidade de atenção, e só vai se sentir à vontade depois de aprender a andar com as próprias pernas. A liderança vem naturalmente: você tem inventividade e determinação e se sente mais feliz quando pode traçar o rumo que os outros seguirão. Você tem clara aptidão para os negócios e dá o seu melhor quando trabalha por conta própria ou lidera a sua própria equipe. O caminho nem sempre é fácil, pois livrar-se da dependência dos outros pode exigir muito tempo e esforço, mas cada passo que você dá por conta própria traz mais força e aproxima você da pessoa que nasceu para ser.</translation>
+        <translation>Seu principal objetivo deve ser conquistar a independência. Você tem fortes desejos pessoais e uma real necessidade de atenção, e só vai se sentir à vontade depois de aprender a andar com as próprias pernas. A liderança vem naturalmente: você tem inventividade e determinação e se sente mais feliz quando pode traçar o rumo que os outros seguirão. Você tem clara aptidão para os negócios e dá o seu melhor quando trabalha por conta própria ou lidera a sua própria equipe. O caminho nem sempre é fácil, pois livrar-se da dependência dos outros pode exigir muito tempo e esforço, mas cada passo que você dá por conta própria traz mais força e aproxima você da pessoa que você nasceu para ser.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -120,7 +120,7 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
-        <translation>Em geral, as pessoas com o número 5 têm muitos talentos, ousadia e espírito progressista. A pesquisa e a filosofia atraem você, que gosta de explorar novas ideias sob todos os ângulos. Você prefere viver do seu próprio jeito a seguir as regras dos outros, e a rotina logo se torna entediante; a variedade e a mudança são o seu combustível. Você se comunica com facilidade e tem o dom de motivar as pessoas, que se inspiram no seu entusiasmo. Seu amor pela aventura leva você a viajar, conhecer gente nova e experimentar coisas novas. O risco deste caminho é a falta de direção: com tantos interesses, você precisa escolher um objetivo e se manter fiel a ele para aproveitar ao máximo os seus dons.</translation>
+        <translation>Com o caminho de vida 5, você costuma ter muitos talentos, ousadia e espírito progressista. A pesquisa e a filosofia atraem você, que gosta de explorar novas ideias sob todos os ângulos. Você prefere viver do seu próprio jeito a seguir as regras dos outros, e a rotina logo se torna entediante; a variedade e a mudança são o seu combustível. Você se comunica com facilidade e tem o dom de motivar as pessoas, que se inspiram no seu entusiasmo. Seu amor pela aventura leva você a viajar, conhecer gente nova e experimentar coisas novas. O risco deste caminho é a falta de direção: com tantos interesses, você precisa escolher um objetivo e se manter fiel a ele para aproveitar ao máximo os seus dons.</translation>
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
@@ -136,7 +136,7 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
-        <translation>As pessoas com o número 9 são generosas, amorosas e têm um impulso inato de servir à humanidade. Você é uma pessoa confiável e honrada, com uma sensibilidade profunda em relação ao mundo inteiro. Sua energia e o seu senso de responsabilidade levam você longe. Você tem verdadeira aptidão para a filosofia, a escrita ou a liderança. Lembre-se de não se sobrecarregar a serviço dos outros; você ajuda melhor quando também cuida de si.</translation>
+        <translation>Com o caminho de vida 9, você tem generosidade, amor ao próximo e um impulso inato de servir à humanidade. Você é uma pessoa confiável e honrada, com uma sensibilidade profunda em relação ao mundo inteiro. Sua energia e o seu senso de responsabilidade levam você longe. Você tem verdadeira aptidão para a filosofia, a escrita ou a liderança. Lembre-se de não se sobrecarregar a serviço dos outros; você ajuda melhor quando também cuida de si.</translation>
     </message>
     <message>
         <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
@@ -160,23 +160,23 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     </message>
     <message>
         <source>Please Specify Your Birth Date</source>
-        <translation>Por favor, informe o dia do seu nascimento</translation>
+        <translation>Por favor, escolha o dia do seu nascimento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Month</source>
-        <translation>Por favor, informe o mês do seu nascimento</translation>
+        <translation>Por favor, escolha o mês do seu nascimento</translation>
     </message>
     <message>
         <source>Please Specify Your Birth Year</source>
-        <translation>Por favor, informe o ano do seu nascimento</translation>
+        <translation>Por favor, escolha o ano do seu nascimento</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Por favor, informe um dia ou mês válido!</translation>
+        <translation>Por favor, escolha um dia ou mês válido!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Por favor, informe um dia ou mês válido!</translation>
+        <translation>Por favor, escolha um dia ou mês válido!</translation>
     </message>
 </context>
 <context>
@@ -255,51 +255,51 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     </message>
     <message>
         <source>January</source>
-        <translation>Janeiro</translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Fevereiro</translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Março</translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Maio</translation>
+        <translation>maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junho</translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julho</translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Setembro</translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Outubro</translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembro</translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Dezembro</translation>
+        <translation>dezembro</translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Ponha a marca do seu site neste programa.  Fidelize visitantes e aumente o tráfego. Coloque aqui o nome e o link do site. Veja a &quot;Ajuda&quot;.    Clique aqui e saiba mais sobre cobranding.</translation>
+        <translation>Ponha a marca do seu site neste programa. Fidelize e atraia visitantes. Coloque aqui o nome e o link do site. Detalhes na “Ajuda”. Clique aqui e saiba mais sobre cobranding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
