@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>KZ Duda Zizi Zadura Software helps you to calculate your life path number which refers to your native in-born qualities that would accompany you throughout your life. This software will help you to get an insight into the nature of your journey of life.</source>
-        <translation>KZ Duda Zizi Zadura рассчитает Ваше число жизненного пути&#xa0;— оно отражает врождённые качества, которые будут сопровождать Вас всю жизнь. Программа поможет Вам глубже понять суть Вашего жизненного пути.</translation>
+        <translation>KZ Duda Zizi Zadura рассчитает Ваше число жизненного пути&#xa0;— оно отражает врождённые качества, которые будут сопровождать Вас всю жизнь. Программа поможет Вам глубже понять свой путь в жизни.</translation>
     </message>
     <message>
         <source>Click here to visit Runeforum</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Бизнес на дому: откройте своё интернет-дело и зарабатывайте онлайн. Получите эту программу полностью под маркой Вашего сайта.</translation>
+        <translation>Бизнес на дому: откройте своё дело в интернете и зарабатывайте онлайн. Получите эту программу полностью под маркой Вашего сайта.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Runeforum needs your help. All you need to do is visit Runeforum regularly and take part in the various discussions and activites to help us maintain and develop more Zelvora.</source>
-        <translation>Runeforum нуждается в Вашей помощи. Достаточно регулярно посещать Runeforum и участвовать в обсуждениях и мероприятиях&#xa0;— так Вы поможете нам поддерживать и создавать новые программы Zelvora.</translation>
+        <translation>Runeforum нуждается в Вашей помощи. Достаточно регулярно посещать Runeforum и участвовать в обсуждениях и мероприятиях&#xa0;— так Вы поможете нам поддерживать существующие и создавать новые программы Zelvora.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -92,7 +92,7 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.
 All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family.</source>
-        <translation>Если Вам понравилась эта программа, Вас наверняка заинтересуют и другие наши программы Zelvora. Начав с одной программы, мы стали крупнейшим в мире собранием программ Zelvora. Астрология, ясновидение, таро, нумерология или оккультизм&#xa0;— у нас есть программы во всех областях, и каждый найдёт что-то по душе.
+        <translation>Если Вам понравилась эта программа, Вас наверняка заинтересуют и другие наши программы Zelvora. Начав с одной программы, мы собрали крупнейшую в мире коллекцию программ Zelvora. Астрология, ясновидение, таро, нумерология или оккультизм&#xa0;— у нас есть программы во всех областях, и каждый найдёт что-то по душе.
 Все программы Zelvora просты и удобны. Они не только увлекательны, но и очень познавательны. Попробуйте их сегодня и поделитесь впечатлениями с друзьями и близкими.</translation>
     </message>
 </context>
@@ -100,11 +100,11 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     <name>LifePath</name>
     <message>
         <source>This is one of the most important numbers. It is also known as the Life Direction Number, and it represents who you are at the moment of your birth. It outlines the good and the bad opportunities that will come your way, and the struggles you will face over a lifetime.</source>
-        <translation>Это одно из самых важных чисел. Его также называют числом жизненного направления; оно показывает, кем Вы являетесь в момент рождения. Оно описывает хорошие и плохие возможности, которые встретятся на Вашем пути, и трудности, с которыми Вам предстоит столкнуться в течение жизни.</translation>
+        <translation>Это одно из самых важных чисел. Его также называют числом жизненного направления; оно отражает Вашу суть в момент рождения. Оно описывает хорошие и плохие возможности, которые встретятся на Вашем пути, и трудности, с которыми Вам предстоит столкнуться в течение жизни.</translation>
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>Ваша главная цель&#xa0;— обрести независимость. У Вас сильные личные желания и настоящая потребность во внимании, и спокойно Вы будете чувствовать себя лишь тогда, когда научитесь стоять на собственных ногах. Роль лидера даётся Вам легко: Вы изобретательны, решительны и счастливее всего тогда, когда можете задавать курс, которому следуют другие. У Вас явные способности к бизнесу, и лучше всего Вы проявляете себя, работая на себя или руководя собственной командой. Этот путь не всегда прост: перестать зависеть от других людей бывает нелегко, на это может уйти много времени и сил. Но каждый шаг, сделанный самостоятельно, делает Вас сильнее и приближает к тому человеку, которым Вам суждено стать.</translation>
+        <translation>Ваша главная цель&#xa0;— обрести независимость. У Вас сильные личные желания и настоящая потребность во внимании, и спокойно Вы будете чувствовать себя лишь тогда, когда научитесь стоять на собственных ногах. Роль лидера даётся Вам легко: Вы изобретательны, решительны и счастливее всего тогда, когда можете задавать курс, которому следуют другие. У Вас явные способности к бизнесу, и лучше всего Вы раскрываетесь, работая на себя или руководя собственной командой. Этот путь не всегда прост: перестать зависеть от других людей бывает нелегко, на это может уйти много времени и сил. Но каждый шаг, сделанный самостоятельно, делает Вас сильнее и приближает к тому человеку, которым Вам суждено стать.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -112,7 +112,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>You are entertainers, optimists and very creative. The lessons of this path are about expressing yourself and using your talents with purpose. You are gifted in speech, and oratory and writing come easily to you, so people enjoy listening to you and reading what you write. Many with this number also show real ability in an art form such as music, painting, acting or design. Your cheerful, happy-go-lucky nature makes you good company and lifts the spirits of everyone around you, and it pays off handsomely when you stay focused and put your energy into one goal at a time.</source>
-        <translation>Вы умеете развлечь других, полны оптимизма и очень креативны. Уроки этого пути связаны с самовыражением и умением целенаправленно использовать свои таланты. У Вас дар слова: ораторское искусство и письмо даются Вам легко, поэтому людям нравится Вас слушать и читать то, что Вы пишете. Многие, кто идёт этим путём, также проявляют настоящий талант в каком-либо искусстве&#xa0;— музыке, живописи, актёрской игре или дизайне. Ваш весёлый, беззаботный нрав делает Вас приятной компанией и поднимает настроение всем вокруг, а когда Вы сохраняете сосредоточенность и направляете энергию на одну цель за раз, это щедро окупается.</translation>
+        <translation>Вы умеете развлечь других, полны оптимизма и очень креативны. Уроки этого пути связаны с самовыражением и умением целенаправленно использовать свои таланты. У Вас дар слова: и ораторское искусство, и писательство даются Вам легко, поэтому людям нравится Вас слушать и читать то, что Вы пишете. Многие, кто идёт этим путём, также проявляют настоящий талант в каком-либо искусстве&#xa0;— музыке, живописи, актёрской игре или дизайне. Ваш весёлый, беззаботный нрав делает Вас приятной компанией и поднимает настроение всем вокруг, а когда Вы не распыляетесь и направляете энергию на одну цель, это приносит щедрые плоды.</translation>
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
@@ -120,7 +120,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
-        <translation>С числом жизненного пути 5 Вы обычно разносторонне одарены, смелы и прогрессивны. Вас привлекают исследования и философия, и Вам нравится рассматривать новые идеи со всех сторон. Вы предпочитаете жить по-своему, а не по чужим правилам, рутина быстро Вам надоедает, а разнообразие и перемены наполняют Вас жизнью. Вы легко находите общий язык с людьми и умеете их мотивировать: Ваш энтузиазм вдохновляет. Любовь к приключениям побуждает Вас путешествовать, знакомиться с новыми людьми и пробовать новое. Риск этого пути&#xa0;— отсутствие направления: при таком множестве интересов Вам нужно выбрать цель и держаться её, чтобы в полной мере раскрыть свои таланты.</translation>
+        <translation>С числом жизненного пути 5 Вы обычно разносторонне одарены, смелы и открыты новому. Вас привлекают исследования и философия, и Вам нравится рассматривать новые идеи со всех сторон. Вы предпочитаете жить по-своему, а не по чужим правилам, рутина быстро Вам надоедает, а разнообразие и перемены наполняют Вас жизнью. Вы легко находите общий язык с людьми и умеете их мотивировать: Ваш энтузиазм вдохновляет. Любовь к приключениям побуждает Вас путешествовать, знакомиться с новыми людьми и пробовать новое. Риск этого пути&#xa0;— разбросанность: при таком множестве интересов Вам нужно выбрать цель и держаться её, чтобы в полной мере раскрыть свои таланты.</translation>
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
@@ -136,7 +136,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
-        <translation>С числом жизненного пути 9 Вы щедры, полны любви и наделены врождённым стремлением служить человечеству. Вы надёжны и порядочны, и Вам свойственно глубокое сочувствие ко всему миру. Энергия и чувство ответственности помогут Вам многого достичь. У Вас настоящие способности к философии, писательству или руководству. Старайтесь не перетруждаться, помогая другим: лучше всего Вы помогаете, когда заботитесь и о себе.</translation>
+        <translation>С числом жизненного пути 9 Вы щедры, полны любви и наделены врождённым стремлением служить человечеству. Вы надёжны и порядочны, и Вам свойственно глубокое сочувствие ко всему миру. Энергия и чувство ответственности помогут Вам многого достичь. У Вас настоящие способности к философии, писательству или руководству. Старайтесь не перетруждаться, помогая другим: Вы приносите больше пользы, когда заботитесь и о себе.</translation>
     </message>
     <message>
         <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
@@ -144,7 +144,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>The number 22 is the most powerful of all the Life Path numbers. It is also one of the hardest to live up to, for it asks a great deal of those who carry it. You have many talents and the ability to use them together. You are the master builder, able to turn big dreams into solid reality. Fame and recognition can come to you, but only through hard work and steady effort. When you apply yourself with patience, you can achieve more in a short time than most people manage in a whole lifetime.</source>
-        <translation>Число 22&#xa0;— самое сильное из всех чисел жизненного пути. Вместе с тем это одно из самых трудных чисел: оно многого требует от тех, кто его носит. У Вас много талантов и умение сочетать их. Вы умеете строить по-крупному и превращать большие мечты в прочную реальность. Слава и признание могут прийти к Вам, но только через упорный труд и постоянные усилия. Проявляя терпение и усердие, Вы можете за короткое время достичь большего, чем большинство людей за всю жизнь.</translation>
+        <translation>Число 22&#xa0;— самое сильное из всех чисел жизненного пути. Вместе с тем это одно из самых трудных чисел: оно многого требует от тех, кому оно выпало. У Вас много талантов и умение сочетать их. Вы умеете строить по-крупному и превращать большие мечты в прочную реальность. Слава и признание могут прийти к Вам, но только через упорный труд и постоянные усилия. Проявляя терпение и усердие, Вы можете за короткое время достичь большего, чем большинство людей за всю жизнь.</translation>
     </message>
     <message>
         <source>Your Duda Zizi Zadura is: </source>
@@ -231,7 +231,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>Справка в &amp;Интернете</translation>
+        <translation>Справка в &amp;интернете</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
@@ -313,15 +313,15 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>Самый популярный онлайн-форум о мистике. Лучший ресурс обо всём мистическом. Зайдите на Runeforum прямо сейчас</translation>
+        <translation>Самый популярный онлайн-форум о мистике. Лучший ресурс обо всём мистическом. Посетите Runeforum прямо сейчас</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Эта программа под маркой Вашего сайта: больше трафика и постоянных посетителей. Здесь&#xa0;— название и ссылка сайта. Подробности в «Справке». О совместном брендинге&#xa0;— здесь.</translation>
+        <translation>Программа под маркой Вашего сайта: больше трафика и постоянных посетителей. Здесь может быть ссылка на Ваш сайт. Подробности в «Справке». О совместном брендинге&#xa0;— здесь.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Бизнес на дому: откройте своё интернет-дело и зарабатывайте онлайн. Получите эту программу полностью под маркой Вашего сайта. Подробнее&#xa0;— нажмите здесь.</translation>
+        <translation>Бизнес на дому: откройте своё дело в интернете и зарабатывайте онлайн. Получите эту программу полностью под маркой Вашего сайта. Подробнее&#xa0;— нажмите здесь.</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Please Shorten Your Referral Details</source>
-        <translation>Сократите данные рекомендации</translation>
+        <translation>Сократите введённые данные</translation>
     </message>
 </context>
 <context>
