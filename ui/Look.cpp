@@ -7,8 +7,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
-#include <QSet>
 #include <QWidget>
+
+#include <utility>
 
 namespace Look {
 
@@ -108,10 +109,55 @@ void growToFit(QLabel *label)
     label->setGeometry(geometry);
 }
 
+QPalette designPalette()
+{
+    const QColor face(240, 240, 240);
+    const QColor shadow(160, 160, 160);
+    const QColor greyText(109, 109, 109);
+    QPalette palette;
+    const std::pair<QPalette::ColorRole, QColor> colours[] = {
+        {QPalette::Window, face},
+        {QPalette::WindowText, Qt::black},
+        {QPalette::Base, Qt::white},
+        {QPalette::AlternateBase, QColor(246, 246, 246)},
+        {QPalette::Text, Qt::black},
+        {QPalette::PlaceholderText, greyText},
+        {QPalette::Button, face},
+        {QPalette::ButtonText, Qt::black},
+        {QPalette::BrightText, Qt::white},
+        {QPalette::Light, Qt::white},
+        {QPalette::Midlight, QColor(227, 227, 227)},
+        {QPalette::Mid, shadow},
+        {QPalette::Dark, shadow},
+        {QPalette::Shadow, QColor(105, 105, 105)},
+        {QPalette::Highlight, QColor(0, 120, 215)},
+        {QPalette::HighlightedText, Qt::white},
+        {QPalette::Link, offerBlue()},
+        {QPalette::LinkVisited, QColor(128, 0, 128)},
+        {QPalette::ToolTipBase, QColor(255, 255, 225)},
+        {QPalette::ToolTipText, Qt::black},
+    };
+    for (const auto &[role, colour] : colours)
+        palette.setColor(role, colour);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, greyText);
+    // Every role of every group set, the few left above included: a window
+    // given this palette takes nothing from the theme's, and Qt hands it on
+    // to the children unchanged rather than as a copy of its own.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(group, colourRole, palette.brush(group, colourRole));
+        }
+    }
+    return palette;
+}
+
 namespace {
 
-QPalette readingPalette(QPalette palette)
+QPalette readingPalette()
 {
+    QPalette palette = designPalette();
     const QColor blue = readingBlue();
     for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, blue);
@@ -157,21 +203,10 @@ void centreOnScreen(QWidget *window)
 
 void paintReadingWindow(QWidget *window)
 {
-    window->setPalette(readingPalette(window->palette()));
-    window->setAutoFillBackground(true);
-}
-
-void paintReadingWindowClass(QWidget *window)
-{
-    static QSet<QByteArray> registered;
-    const QByteArray className = window->metaObject()->className();
-    if (!registered.contains(className)) {
-        QPalette palette = readingPalette(QApplication::palette());
-        // Nothing to resolve against: children then share this very palette.
-        palette.setResolveMask(0);
-        QApplication::setPalette(palette, className.constData());
-        registered.insert(className);
-    }
+    // One palette for every reading window: the style caches its drawings by
+    // palette, so they stop growing however many windows a run opens.
+    static const QPalette reading = readingPalette();
+    window->setPalette(reading);
     window->setAutoFillBackground(true);
 }
 
