@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Takes screenshots of every window of the real program under Xvfb, at scale
-factors 1 and 2, into docs/screenshots/. Run it on an X display, for example:
+factors 1 and 2, into docs/screenshots/; the main and farewell windows also
+under a dark desktop theme (qt6ct's). Run it on an X display, for example:
     xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath"""
 
 import os
@@ -66,6 +67,21 @@ def shoot(binary, scale):
         desktop.close()
 
 
+def shoot_dark(binary, scale):
+    """The main and farewell windows on a desktop with a dark theme."""
+    suffix = f"dark-{scale}x"
+    desktop = harness.Desktop(binary)
+    try:
+        process = desktop.start(QT_SCALE_FACTOR=str(scale), **desktop.dark_theme())
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        grab(main, f"main-{suffix}")
+        farewell = harness.file_exit(process, main)
+        grab(farewell, f"farewell-{suffix}")
+        harness.kill_hard(process)
+    finally:
+        desktop.close()
+
+
 def shoot_language(binary, scale, locale, name):
     """The main window and a reading in another language."""
     suffix = f"{name}-{scale}x"
@@ -87,6 +103,7 @@ def main():
     for scale in (1, 2):
         shoot(binary, scale)
         shoot_language(binary, scale, "de_DE.UTF-8", "de")
+        shoot_dark(binary, scale)
     print("screenshots in", os.path.normpath(OUTPUT))
 
 

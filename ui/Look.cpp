@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
@@ -201,13 +202,46 @@ void centreOnScreen(QWidget *window)
     window->setGeometry(frame.marginsRemoved(margins));
 }
 
+namespace {
+
+// Gives every control of a window the window's own palette once they all
+// exist. Left to inherit it, each control would get a copy of its own, and
+// the style, which caches its drawings by palette copy, would cache them
+// anew for every window opened.
+class PaletteSharer final : public QObject
+{
+public:
+    explicit PaletteSharer(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            auto *window = static_cast<QWidget *>(watched);
+            for (QWidget *child : window->findChildren<QWidget *>()) {
+                if (!child->isWindow() && !child->testAttribute(Qt::WA_SetPalette))
+                    child->setPalette(window->palette());
+            }
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void paintReadingWindow(QWidget *window)
 {
-    // One palette for every reading window: the style caches its drawings by
-    // palette, so they stop growing however many windows a run opens.
+    // One palette for every reading window and every control in it.
     static const QPalette reading = readingPalette();
     window->setPalette(reading);
     window->setAutoFillBackground(true);
+    new PaletteSharer(window);
 }
 
 } // namespace Look
