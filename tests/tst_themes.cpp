@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ double contrast(QRgb first, QRgb second)
 // The contrast of what is drawn in an area against the area's background:
 // the commonest colour is the background, the pixel that stands out most
 // from it is the text. A text drawn in its background's colour gives 1.
-double textContrast(const QImage &image, const QRect &area)
+double textContrast(const QImage &image, QRect area)
 {
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -152,14 +153,14 @@ void TestThemes::everyTextKeepsItsDesignedContrast_data()
 {
     QTest::addColumn<QPalette>("opened");
     QTest::addColumn<QPalette>("theme");
-    const std::pair<const char *, QPalette> themes[] = {
-        {"light", lightTheme()}, {"dark", darkTheme()}, {"high contrast", highContrastTheme()}};
+    const std::array<std::pair<const char *, QPalette>, 3> themes{
+        {{"light", lightTheme()}, {"dark", darkTheme()}, {"high contrast", highContrastTheme()}}};
     for (const auto &[name, palette] : themes)
         QTest::addRow("%s", name) << palette << palette;
-    // The desktop's theme changed while the windows are open.
-    for (std::size_t i = 0; i < std::size(themes); ++i) {
-        const auto &[before, opened] = themes[(i + std::size(themes) - 1) % std::size(themes)];
-        const auto &[after, theme] = themes[i];
+    // The desktop's theme changed while the windows are open: each after the one before it.
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        const auto &[before, opened] = themes.at((i + themes.size() - 1) % themes.size());
+        const auto &[after, theme] = themes.at(i);
         QTest::addRow("%s, then %s", before, after) << opened << theme;
     }
 }

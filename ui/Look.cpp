@@ -210,6 +210,7 @@ namespace {
 // anew for every window opened.
 class PaletteSharer final : public QObject
 {
+    Q_OBJECT
 public:
     explicit PaletteSharer(QWidget *window)
         : QObject(window)
@@ -245,3 +246,5 @@ void paintReadingWindow(QWidget *window)
 }
 
 } // namespace Look
+
+#include "Look.moc"
