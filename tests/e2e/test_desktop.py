@@ -14,6 +14,9 @@ from accessible import FORUM_LINK, AccessibilityBus, find_all  # noqa: E402
 from harness import MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
 READING_BLUE = (124, 165, 231)
+# The controls that show a text, and how far inside their edges it lies.
+TEXT_ROLES = {"label": 0, "link": 0, "push button": 3, "toggle button": 3, "check box": 3, "text": 3,
+              "combo box": 3}
 
 
 def active_window():
@@ -227,14 +230,6 @@ class DesktopTest(AccessibilityBus):
         for y in (top - window_top + 4, top - window_top + 16):
             self.assertEqual(pixel(self.main, x, y), READING_BLUE, f"at {x}, {y}")
 
-
-class DarkThemeTest(AccessibilityBus):
-    """The program on a desktop with a dark theme (qt6ct's "darker" scheme),
-    against the same windows on a desktop without a theme."""
-
-    # The controls that show a text, and how far inside their edges it lies.
-    TEXT_ROLES = {"label": 0, "link": 0, "push button": 3, "toggle button": 3, "check box": 3, "text": 3, "combo box": 3}
-
     def contrasts(self, window, frame, prefix):
         """The contrast of every text the window shows and the text, by window,
         role and place among the controls of that role: which offer label is
@@ -244,9 +239,9 @@ class DarkThemeTest(AccessibilityBus):
         origin = accessible.point(frame, 0, 0)
         found = {}
         controls = self.pyatspi.findAllDescendants(
-            frame, lambda n: n.getRoleName() in self.TEXT_ROLES and n.getState().contains(self.pyatspi.STATE_SHOWING))
+            frame, lambda n: n.getRoleName() in TEXT_ROLES and n.getState().contains(self.pyatspi.STATE_SHOWING))
         for index, control in enumerate(controls):
-            margin = self.TEXT_ROLES[control.getRoleName()]
+            margin = TEXT_ROLES[control.getRoleName()]
             box = control.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
             left, top = max(box.x - origin[0] + margin, 0), max(box.y - origin[1] + margin, 0)
             right = min(box.x - origin[0] + box.width - margin, len(rows[0]))
@@ -256,13 +251,13 @@ class DarkThemeTest(AccessibilityBus):
                     text_contrast(rows, left, top, right, bottom), control.name)
         return found
 
-    def every_window(self, **overrides):
-        """The contrasts of the main, result and farewell windows of one run."""
-        process = self.desktop.start(**overrides)
+    def every_window(self, process):
+        """The contrasts of the main, result and farewell windows of a copy
+        just started, which then ends."""
         app = self.application(process)
         main = harness.wait_for_window(process, MAIN_CAPTION)
         found = self.contrasts(main, self.window(app, MAIN_CAPTION), "main")
-        result = harness.read_a_number(process, main)
+        result = read_a_number(process, main)
         found.update(self.contrasts(result, self.window(app, RESULT_CAPTION), "result"))
         harness.close_box(result)
         farewell = harness.farewell_after(process, main)
@@ -271,10 +266,11 @@ class DarkThemeTest(AccessibilityBus):
         return found
 
     def test_every_text_keeps_its_contrast_in_a_dark_theme(self):
-        designed = self.every_window()
+        # Against the same windows on this desktop, which has no theme.
+        designed = self.every_window(self.process)
         # The farewell window's support paragraph, black on white as designed.
         self.assertTrue(any(ratio > 15 for key, (ratio, _) in designed.items() if key.startswith("farewell label")))
-        themed = self.every_window(**self.desktop.dark_theme())
+        themed = self.every_window(self.desktop.start(**self.desktop.dark_theme()))
         self.assertEqual(sorted(themed), sorted(designed))
         lost = [f"{key} '{name}' {themed[key][0]:.1f}:1 (designed {ratio:.1f}:1)"
                 for key, (ratio, name) in sorted(designed.items()) if themed[key][0] < 0.95 * ratio]
