@@ -142,9 +142,9 @@ QPalette designPalette()
         palette.setColor(role, colour);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, greyText);
-    // Every role of every group set, the few left above included: a window
-    // given this palette takes nothing from the theme's, and Qt hands it on
-    // to the children unchanged rather than as a copy of its own.
+    // Every role of every group set, those the table leaves at Qt's defaults
+    // too: a window given this palette takes nothing from the theme's, and
+    // Qt hands it on to a control as it is rather than as a merged copy.
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto colourRole = static_cast<QPalette::ColorRole>(role);
