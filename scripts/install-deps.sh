@@ -13,7 +13,7 @@ packages=(
     qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 xdg-utils qt6-translations-l10n
 )
 if [[ $purpose == screenshots ]]; then
-    packages+=(xvfb xauth xdotool python3 imagemagick)
+    packages+=(xvfb xauth xdotool python3 imagemagick qt6ct)
 fi
 if [[ $purpose == windows || $purpose == test ]]; then
     # The Windows build: Debian's mingw-w64 compiler (posix threads), the
@@ -26,6 +26,8 @@ if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
                dbus-daemon dbus-bin at-spi2-core python3-pyatspi lintian groff-base
                xfwm4 x11-utils weston qt6-wayland
+               # a dark desktop theme
+               qt6ct
                # the format check and the static analysis
                clang-format clang-tidy clazy)
 fi

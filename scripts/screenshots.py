@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Takes screenshots of every window of the real program under Xvfb, at scale
-factors 1 and 2, into docs/screenshots/; given languages after the program,
+factors 1 and 2, into docs/screenshots/; the main and farewell windows also
+under a dark desktop theme (qt6ct's); given languages after the program,
 only those languages' windows. Run it on an X display, for example:
     xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath [vi hi ru]"""
 
@@ -67,6 +68,21 @@ def shoot(binary, scale):
         desktop.close()
 
 
+def shoot_dark(binary, scale):
+    """The main and farewell windows on a desktop with a dark theme."""
+    suffix = f"dark-{scale}x"
+    desktop = harness.Desktop(binary)
+    try:
+        process = desktop.start(QT_SCALE_FACTOR=str(scale), **desktop.dark_theme())
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        grab(main, f"main-{suffix}")
+        farewell = harness.file_exit(process, main)
+        grab(farewell, f"farewell-{suffix}")
+        harness.kill_hard(process)
+    finally:
+        desktop.close()
+
+
 # Other languages: locale, Next's shortcut there, and the scales shot.
 LANGUAGES = {
     "de": ("de_DE.UTF-8", "alt+w", (1, 2)),  # "&Weiter"
@@ -99,6 +115,7 @@ def main():
     for scale in (1, 2):
         if not only:
             shoot(binary, scale)
+            shoot_dark(binary, scale)
         for name, (_, _, scales) in LANGUAGES.items():
             if scale in scales and (not only or name in only):
                 shoot_language(binary, scale, name)

@@ -46,7 +46,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     setWindowTitle(AppInfo::windowCaption());
     setModal(true);
     setWindowIcon(AppIcon::icon());
-    Look::paintReadingWindowClass(this);
+    Look::paintReadingWindow(this);
     setFixedSize(Twips::toPixels(6825), Twips::toPixels(3840));
 
     auto *picture = new QLabel(this);

@@ -53,7 +53,11 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     setWindowTitle(AppInfo::windowCaption());
     setWindowIcon(AppIcon::icon());
     setFont(Look::msSansSerif(Look::PointSize::body));
-    Look::setBackground(this, Qt::white);
+    // White, and everything on it in the design's colours, not the theme's.
+    QPalette colours = Look::designPalette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
     setFixedSize(Twips::toPixels(11115), Twips::toPixels(4725));
 
     buildHeader();

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
-#include <QSet>
 #include <QWidget>
+
+#include <utility>
 
 namespace Look {
 
@@ -108,10 +110,55 @@ void growToFit(QLabel *label)
     label->setGeometry(geometry);
 }
 
+QPalette designPalette()
+{
+    const QColor face(240, 240, 240);
+    const QColor shadow(160, 160, 160);
+    const QColor greyText(109, 109, 109);
+    QPalette palette;
+    const std::pair<QPalette::ColorRole, QColor> colours[] = {
+        {QPalette::Window, face},
+        {QPalette::WindowText, Qt::black},
+        {QPalette::Base, Qt::white},
+        {QPalette::AlternateBase, QColor(246, 246, 246)},
+        {QPalette::Text, Qt::black},
+        {QPalette::PlaceholderText, greyText},
+        {QPalette::Button, face},
+        {QPalette::ButtonText, Qt::black},
+        {QPalette::BrightText, Qt::white},
+        {QPalette::Light, Qt::white},
+        {QPalette::Midlight, QColor(227, 227, 227)},
+        {QPalette::Mid, shadow},
+        {QPalette::Dark, shadow},
+        {QPalette::Shadow, QColor(105, 105, 105)},
+        {QPalette::Highlight, QColor(0, 120, 215)},
+        {QPalette::HighlightedText, Qt::white},
+        {QPalette::Link, offerBlue()},
+        {QPalette::LinkVisited, QColor(128, 0, 128)},
+        {QPalette::ToolTipBase, QColor(255, 255, 225)},
+        {QPalette::ToolTipText, Qt::black},
+    };
+    for (const auto &[role, colour] : colours)
+        palette.setColor(role, colour);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, greyText);
+    // Every role of every group set, those the table leaves at Qt's defaults
+    // too: a window given this palette takes nothing from the theme's, and
+    // Qt hands it on to a control as it is rather than as a merged copy.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(group, colourRole, palette.brush(group, colourRole));
+        }
+    }
+    return palette;
+}
+
 namespace {
 
-QPalette readingPalette(QPalette palette)
+QPalette readingPalette()
 {
+    QPalette palette = designPalette();
     const QColor blue = readingBlue();
     for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, blue);
@@ -155,24 +202,49 @@ void centreOnScreen(QWidget *window)
     window->setGeometry(frame.marginsRemoved(margins));
 }
 
+namespace {
+
+// Gives every control of a window the window's own palette once they all
+// exist. Left to inherit it, each control would get a copy of its own, and
+// the style, which caches its drawings by palette copy, would cache them
+// anew for every window opened.
+class PaletteSharer final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PaletteSharer(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            auto *window = static_cast<QWidget *>(watched);
+            for (QWidget *child : window->findChildren<QWidget *>()) {
+                if (!child->isWindow() && !child->testAttribute(Qt::WA_SetPalette))
+                    child->setPalette(window->palette());
+            }
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void paintReadingWindow(QWidget *window)
 {
-    window->setPalette(readingPalette(window->palette()));
+    // One palette for every reading window and every control in it.
+    static const QPalette reading = readingPalette();
+    window->setPalette(reading);
     window->setAutoFillBackground(true);
-}
-
-void paintReadingWindowClass(QWidget *window)
-{
-    static QSet<QByteArray> registered;
-    const QByteArray className = window->metaObject()->className();
-    if (!registered.contains(className)) {
-        QPalette palette = readingPalette(QApplication::palette());
-        // Nothing to resolve against: children then share this very palette.
-        palette.setResolveMask(0);
-        QApplication::setPalette(palette, className.constData());
-        registered.insert(className);
-    }
-    window->setAutoFillBackground(true);
+    new PaletteSharer(window);
 }
 
 } // namespace Look
+
+#include "Look.moc"

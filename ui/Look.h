@@ -39,13 +39,15 @@ QFont verdana(double pointSize, FontStyles styles = FontStyle::Plain);
 // MS Sans Serif where installed, else Liberation Sans.
 QFont msSansSerif(double pointSize);
 
+// Every colour of the desktop the windows were designed on, in every role
+// and state. A designed window starts from these rather than from the
+// desktop's theme, so a designed background never meets a text colour of
+// the theme's, or the reverse, and the window looks the same on any theme.
+QPalette designPalette();
+
 // Light blue with white text for the window, its frames, boxes and lists;
-// buttons light blue with the system's button text.
+// buttons light blue with the design's button text.
 void paintReadingWindow(QWidget *window);
-// The same for every window of this window's class, as a class palette. The
-// style caches its drawings by palette, and a class palette is one palette
-// for all windows of the class, however many are opened in a run.
-void paintReadingWindowClass(QWidget *window);
 // Text of the given role in the given colour, for the widget and its children.
 void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole role = QPalette::WindowText);
 // Makes a label big enough for its text: a wrapping label grows downwards,

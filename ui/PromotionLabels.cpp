@@ -5,7 +5,8 @@
 #include "Look.h"
 #include "Twips.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QPalette>
 
 namespace PromotionLabels {
 
@@ -70,7 +71,7 @@ LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &capti
     label->setFont(Look::verdana(Look::PointSize::body, Look::FontStyle::Bold | Look::FontStyle::Underline));
     Look::setTextColour(label, Look::offerBlue());
     // Opaque in the button face, so the upper label hides the lower one.
-    Look::setBackground(label, QApplication::palette().color(QPalette::Button));
+    Look::setBackground(label, Look::designPalette().color(QPalette::Button));
     Twips::place(label, 120, top, 5985, 615);
     return label;
 }

@@ -19,7 +19,7 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("DudaZizi Zadura"));
     setFont(Look::verdana(Look::PointSize::body));
-    Look::paintReadingWindowClass(this);
+    Look::paintReadingWindow(this);
     setFixedSize(Twips::toPixels(6375), Twips::toPixels(5100));
 
     const auto forum = PromotionLabels::addForumFrame(this, m_services, 60);

@@ -85,6 +85,13 @@ def stop_service(process):
 
 NOBODY = (65534, 65534)
 
+# qt6ct's settings for its dark colour scheme, in the Fusion style.
+DARK_THEME = """[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+"""
+
 
 class Desktop:
     """Temporary per-user folders shared by the copies a test starts. With
@@ -160,6 +167,15 @@ class Desktop:
                 option = f"suppressions={copy}"
             rewritten.append(option)
         return ":".join(rewritten)
+
+    def dark_theme(self):
+        """The overrides that start a copy under qt6ct's "darker" colour scheme,
+        set in qt6ct's settings in this desktop's config folder."""
+        folder = os.path.join(self.config, "qt6ct")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "qt6ct.conf"), "w") as settings:
+            settings.write(DARK_THEME)
+        return {"QT_QPA_PLATFORMTHEME": "qt6ct"}
 
     def start(self, **overrides):
         index = len(self.processes)

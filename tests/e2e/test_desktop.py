@@ -14,6 +14,9 @@ from accessible import FORUM_LINK, AccessibilityBus, find_all  # noqa: E402
 from harness import MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
 READING_BLUE = (124, 165, 231)
+# The controls that show a text, and how far inside their edges it lies.
+TEXT_ROLES = {"label": 0, "link": 0, "push button": 3, "toggle button": 3, "check box": 3, "text": 3,
+              "combo box": 3}
 
 
 def active_window():
@@ -39,6 +42,43 @@ def pixel(window, x, y):
         return (data[2], data[1], data[0])  # stored as blue, green, red
     finally:
         connection.close()
+
+
+def window_image(window):
+    """The window's pixels as the screen shows them: its width, height and
+    its rows of (red, green, blue)."""
+    from Xlib import X, display
+    connection = display.Display()
+    try:
+        target = connection.create_resource_object("window", int(window))
+        size = target.get_geometry()
+        data = target.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
+    finally:
+        connection.close()
+    step = len(data) // (size.width * size.height)  # 4 bytes a pixel: blue, green, red, unused
+    return [[(data[at + 2], data[at + 1], data[at])
+             for at in range(row * size.width * step, (row + 1) * size.width * step, step)]
+            for row in range(size.height)]
+
+
+def contrast(first, second):
+    """WCAG's contrast ratio of two colours, 1 (none) to 21 (black on white)."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first) + 0.05, luminance(second) + 0.05), reverse=True)
+    return lighter / darker
+
+
+def text_contrast(rows, left, top, right, bottom):
+    """How far what is drawn in the area stands out from its commonest
+    colour, the background: 1 where a text is drawn in its background's colour."""
+    counts = {}
+    for row in rows[top:bottom]:
+        for colour in row[left:right]:
+            counts[colour] = counts.get(colour, 0) + 1
+    background = max(counts, key=counts.get)
+    return max(contrast(colour, background) for colour in counts)
 
 
 def selections():
@@ -189,6 +229,52 @@ class DesktopTest(AccessibilityBus):
         x = left - window_left + 62
         for y in (top - window_top + 4, top - window_top + 16):
             self.assertEqual(pixel(self.main, x, y), READING_BLUE, f"at {x}, {y}")
+
+    def contrasts(self, window, frame, prefix):
+        """The contrast of every text the window shows and the text, by window,
+        role and place among the controls of that role: which offer label is
+        on top changes from run to run."""
+        time.sleep(0.3)  # let the window finish painting
+        rows = window_image(window)
+        origin = accessible.point(frame, 0, 0)
+        found = {}
+        controls = self.pyatspi.findAllDescendants(
+            frame, lambda n: n.getRoleName() in TEXT_ROLES and n.getState().contains(self.pyatspi.STATE_SHOWING))
+        for index, control in enumerate(controls):
+            margin = TEXT_ROLES[control.getRoleName()]
+            box = control.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+            left, top = max(box.x - origin[0] + margin, 0), max(box.y - origin[1] + margin, 0)
+            right = min(box.x - origin[0] + box.width - margin, len(rows[0]))
+            bottom = min(box.y - origin[1] + box.height - margin, len(rows))
+            if left < right and top < bottom:  # not out of sight
+                found[f"{prefix} {control.getRoleName()} {index}"] = (
+                    text_contrast(rows, left, top, right, bottom), control.name)
+        return found
+
+    def every_window(self, process):
+        """The contrasts of the main, result and farewell windows of a copy
+        just started, which then ends."""
+        app = self.application(process)
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        found = self.contrasts(main, self.window(app, MAIN_CAPTION), "main")
+        result = read_a_number(process, main)
+        found.update(self.contrasts(result, self.window(app, RESULT_CAPTION), "result"))
+        harness.close_box(result)
+        farewell = harness.farewell_after(process, main)
+        found.update(self.contrasts(farewell, self.farewell(app), "farewell"))
+        harness.kill_hard(process)
+        return found
+
+    def test_every_text_keeps_its_contrast_in_a_dark_theme(self):
+        # Against the same windows on this desktop, which has no theme.
+        designed = self.every_window(self.process)
+        # The farewell window's support paragraph, black on white as designed.
+        self.assertTrue(any(ratio > 15 for key, (ratio, _) in designed.items() if key.startswith("farewell label")))
+        themed = self.every_window(self.desktop.start(**self.desktop.dark_theme()))
+        self.assertEqual(sorted(themed), sorted(designed))
+        lost = [f"{key} '{name}' {themed[key][0]:.1f}:1 (designed {ratio:.1f}:1)"
+                for key, (ratio, name) in sorted(designed.items()) if themed[key][0] < 0.95 * ratio]
+        self.assertEqual(lost, [])
 
 
 if __name__ == "__main__":
