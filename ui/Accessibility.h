@@ -1,10 +1,18 @@
 #pragma once
 
+class QWidget;
+
 // Tells assistive tools what the program's own widget classes are: link
 // labels are links that can be pressed, the plain top-level windows are
-// windows.
+// windows, drop-down lists go by their accessible names. Text boxes tell
+// that they have the focus before they change on taking it.
 namespace Accessibility {
 
 void install();
+
+// Keeps a widget out of what assistive tools see of its window: one that is
+// there only by design, out of sight and of no use to anybody. Call it
+// before the widget's container is first seen by a tool.
+void leaveOut(QWidget *widget);
 
 } // namespace Accessibility
