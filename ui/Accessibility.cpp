@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace {
@@ -173,11 +174,13 @@ private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 };
 
-// A screen reader takes a focused box's first caret event for the focus
-// itself and then passes over the focus event that Qt sends once the box
-// has answered its focus-in: clearing a hint or selecting the text on it.
-// So the focus is told first.
-class FocusTeller final : public QObject
+// A screen reader takes the first caret event of a box that has the focus
+// for the focus itself, silently, and then passes over the focus event as
+// nothing new; yet a text box answers its focus-in (selecting its text,
+// clearing a hint) before Qt tells the focus. So while a screen reader
+// listens, a text box gets its focus-in right after the focus is told, and
+// before anything else reaches it.
+class FocusToldFirst final : public QObject
 {
 public:
     using QObject::QObject;
@@ -185,12 +188,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && QAccessible::isActive() && isTextBox(watched)
-            && static_cast<QWidget *>(watched)->hasFocus()) {
-            QAccessibleEvent focus(watched, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
+        if (m_delivering)
+            return false;
+        if (watched == m_pending && reachesBox(event->type())) {
+            deliver();
+            return false;
         }
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::FocusIn || !QAccessible::isActive() || !isTextBox(watched))
+            return false;
+        auto *box = static_cast<QWidget *>(watched);
+        if (!box->hasFocus())
+            return false;
+        deliver();
+        m_pending = box;
+        m_reason = static_cast<QFocusEvent *>(event)->reason();
+        QMetaObject::invokeMethod(this, &FocusToldFirst::deliver, Qt::QueuedConnection);
+        return true;
     }
 
 private:
@@ -199,6 +212,37 @@ private:
         return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QPlainTextEdit *>(object)
             || qobject_cast<const QTextEdit *>(object);
     }
+
+    // What the box must not see before its focus-in.
+    static bool reachesBox(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void deliver()
+    {
+        QPointer<QWidget> box = m_pending;
+        m_pending = nullptr;
+        if (!box || !box->hasFocus())
+            return;
+        m_delivering = true;
+        QFocusEvent focusIn(QEvent::FocusIn, m_reason);
+        QCoreApplication::sendEvent(box, &focusIn);
+        m_delivering = false;
+    }
+
+    QPointer<QWidget> m_pending;
+    Qt::FocusReason m_reason = Qt::OtherFocusReason;
+    bool m_delivering = false;
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
@@ -229,7 +273,7 @@ namespace Accessibility {
 void install()
 {
     QAccessible::installFactory(factory);
-    QCoreApplication::instance()->installEventFilter(new FocusTeller(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(new FocusToldFirst(QCoreApplication::instance()));
 }
 
 void leaveOut(QWidget *widget)

@@ -4,8 +4,9 @@ class QWidget;
 
 // Tells assistive tools what the program's own widget classes are: link
 // labels are links that can be pressed, the plain top-level windows are
-// windows, drop-down lists go by their accessible names. Text boxes tell
-// that they have the focus before they change on taking it.
+// windows, drop-down lists go by their accessible names. While a screen
+// reader listens, a text box answers its focus-in only once the reader has
+// been told of the focus.
 namespace Accessibility {
 
 void install();

@@ -9,7 +9,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from accessible import (FORUM_LINK, AccessibilityBus, Events, find, labelled_by,  # noqa: E402
-                        place_keyboard, press, text_of)
+                        place_keyboard, press, text_of, type_into)
 
 
 class AccessibilityTest(AccessibilityBus):
@@ -69,21 +69,32 @@ class AccessibilityTest(AccessibilityBus):
         press(self.control(farewell, "push button", "Exit"))
         self.assert_ends(process, within=5)
 
-    def test_farewell_fields_heard_as_they_take_the_focus(self):
+    def test_every_box_heard_as_it_takes_the_focus(self):
         process = self.desktop.start()
         main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)
         app = self.application(process)
+        main = self.window(app, harness.MAIN_CAPTION)
+        events = Events(self.pyatspi)
+        self.addCleanup(events.close)
+
+        # Into empty boxes and back into one with text, which selects it.
+        type_into(main_id, self.control(main, "text", "First Name"), "ann")
+        events.pump()
+        events.seen.clear()
+        for key in ("Tab", "Tab", "shift+Tab", "shift+Tab"):
+            harness.xdotool("key", key)
+            events.pump(quiet=0.3)
+        self.assertEqual(events.announced(), ["Middle Name", "Last Name", "Middle Name", "First Name"])
+
         farewell_id = harness.file_exit(process, main_id)
         farewell = self.farewell(app)
         # The unseen message box is out of the screen reader's reach.
         self.assertIsNone(find(farewell, "text", "Your Message"))
-
-        events = Events(self.pyatspi)
-        self.addCleanup(events.close)
         harness.focus(farewell_id)
         events.pump()
         events.seen.clear()
-        # Once round the window with Tab, from Exit back to it.
+        # Once round the window with Tab, from Exit back to it: each hint
+        # goes as its box takes the focus.
         for _ in range(8):
             harness.xdotool("key", "Tab")
             events.pump(quiet=0.3)
@@ -91,8 +102,13 @@ class AccessibilityTest(AccessibilityBus):
             "Visit Runeforum Now (opens its page in your browser)", "Your Name", "Refer A Friend Now",
             "Your Email Address", "Friend's Email Address", "Friend's Name", "Click Here To Visit Zelvora", "Exit"])
 
-        # The hints are in place again, and the message still goes with the referral.
-        self.assertEqual(text_of(self.control(farewell, "text", "Your Name")), "Your Name")
+        # Typed at once after the Tab, the name replaces the hint all the same.
+        harness.xdotool("key", "--delay", "1", "Tab", "Tab", "b", "o", "b")
+        your_name = self.control(farewell, "text", "Your Name")
+        harness.wait_until(lambda: text_of(your_name) == "bob", timeout=5)
+        self.assertEqual(text_of(your_name), "bob")
+
+        # The message still goes with the referral.
         for name, value in [("Your Name", "Ann"), ("Your Email Address", "ann@example.org"),
                             ("Friend's Name", "Bob"), ("Friend's Email Address", "bob@example.org")]:
             self.control(farewell, "text", name).queryEditableText().setTextContents(value)
