@@ -17,7 +17,7 @@
 
 namespace {
 
-const char leftOutProperty[] = "kzLeftOutOfAccessibility";
+constexpr auto leftOutProperty = "kzLeftOutOfAccessibility";
 
 bool isLeftOut(const QObject *object)
 {
@@ -182,6 +182,7 @@ private:
 // before anything else reaches it.
 class FocusToldFirst final : public QObject
 {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -282,3 +283,5 @@ void leaveOut(QWidget *widget)
 }
 
 } // namespace Accessibility
+
+#include "Accessibility.moc"
