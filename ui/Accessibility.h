@@ -12,8 +12,8 @@ namespace Accessibility {
 void install();
 
 // Keeps a widget out of what assistive tools see of its window: one that is
-// there only by design, out of sight and of no use to anybody. Call it
-// before the widget's container is first seen by a tool.
+// there only by design, out of sight and of no use to anybody. Its container
+// must be a plain widget or a frame box.
 void leaveOut(QWidget *widget);
 
 } // namespace Accessibility
