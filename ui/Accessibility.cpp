@@ -191,7 +191,8 @@ protected:
     {
         if (m_delivering)
             return false;
-        if (watched == m_pending && reachesBox(event->type())) {
+        // A scrolling box gets the mouse through its viewport.
+        if (m_pending && (watched == m_pending || watched->parent() == m_pending) && reachesBox(event->type())) {
             deliver();
             return false;
         }

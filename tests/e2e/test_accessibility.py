@@ -8,7 +8,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from accessible import (FORUM_LINK, AccessibilityBus, Events, find, labelled_by,  # noqa: E402
+from accessible import (FORUM_LINK, AccessibilityBus, Events, click, find, labelled_by,  # noqa: E402
                         place_keyboard, press, text_of, type_into)
 
 
@@ -107,6 +107,12 @@ class AccessibilityTest(AccessibilityBus):
         your_name = self.control(farewell, "text", "Your Name")
         harness.wait_until(lambda: text_of(your_name) == "bob", timeout=5)
         self.assertEqual(text_of(your_name), "bob")
+        # And so with a click into a box.
+        friends_name = self.control(farewell, "text", "Friend's Name")
+        click(friends_name)
+        harness.xdotool("type", "--delay", "1", "eve")
+        harness.wait_until(lambda: text_of(friends_name) == "eve", timeout=5)
+        self.assertEqual(text_of(friends_name), "eve")
 
         # The message still goes with the referral.
         for name, value in [("Your Name", "Ann"), ("Your Email Address", "ann@example.org"),
