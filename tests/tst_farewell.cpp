@@ -56,18 +56,20 @@ void TestFarewell::farewellCreatedAsDesigned()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QCOMPARE(nameOf(window->focusWidget()), QStringLiteral("cmdClose"));
 
-    QStringList order{window->focusWidget()->objectName()};
-    for (QWidget *next = window->focusWidget()->nextInFocusChain(); next != window->focusWidget();
-         next = next->nextInFocusChain())
-        if (next->focusPolicy() & Qt::TabFocus)
-            order.append(next->objectName());
+    // Once round the window with Tab: never into the message box, which
+    // lies out of sight and keeps its starting text.
+    QStringList order{nameOf(window->focusWidget())};
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        order.append(nameOf(window->focusWidget()));
+    }
     QCOMPARE(order,
              (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
-                          "txtMessage", "lblGoToHome"}));
-    // The message box lies out of sight, with its starting text.
+                          "lblGoToHome", "cmdClose"}));
     auto *message = present<QPlainTextEdit>(window, "txtMessage");
     QVERIFY(message);
     QVERIFY(!message->parentWidget()->rect().intersects(message->geometry()));
+    QCOMPARE(message->focusPolicy(), Qt::NoFocus); // not by a click either
     QCOMPARE(message->toPlainText(), QStringLiteral("Your Message\n"));
 }
 

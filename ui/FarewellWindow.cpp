@@ -1,5 +1,6 @@
 #include "FarewellWindow.h"
 
+#include "Accessibility.h"
 #include "AppIcon.h"
 #include "AppInfo.h"
 #include "FrameBox.h"
@@ -67,7 +68,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
 
     // The designed tab order; the first control to take the focus is Exit.
     Look::setTabChain({exitButton, m_visitForumButton, m_nameEdit, submitButton, m_emailEdit, m_friendEmailEdit,
-                       m_friendNameEdit, m_messageEdit, catalogueLink});
+                       m_friendNameEdit, catalogueLink});
     exitButton->setFocus();
 
     // Above other windows. Where the platform has no such thing (Wayland),
@@ -101,6 +102,7 @@ QPushButton *FarewellWindow::buildButtons()
     m_visitForumButton = new QPushButton(tr("Click Here To Visit Runeforum Now"), this);
     m_visitForumButton->setObjectName(QStringLiteral("Check1"));
     m_visitForumButton->setCheckable(true);
+    m_visitForumButton->setAccessibleName(tr("Visit Runeforum Now (opens its page in your browser)"));
     m_visitForumButton->setFont(Look::verdana(Look::PointSize::forumButton));
     Look::setTextColour(m_visitForumButton, Look::forumButtonBlue(), QPalette::ButtonText);
     m_visitForumButton->setCursor(Qt::PointingHandCursor);
@@ -145,10 +147,12 @@ QPushButton *FarewellWindow::buildReferralFrame()
     m_friendEmailEdit->installEventFilter(this);
 
     // Lies below the frame's edge, so it is never seen, yet it keeps its text
-    // and its place in the tab order and is submitted.
+    // and is submitted. What cannot be seen takes no keys: it is out of the
+    // tab order and hidden from screen readers.
     m_messageEdit = new QPlainTextEdit(frame);
     m_messageEdit->setObjectName(QStringLiteral("txtMessage"));
-    m_messageEdit->setAccessibleName(Referral::messageHint());
+    m_messageEdit->setFocusPolicy(Qt::NoFocus);
+    Accessibility::leaveOut(m_messageEdit);
     m_messageEdit->setFont(Look::msSansSerif(Look::PointSize::body));
     m_messageEdit->setTabChangesFocus(true);
     m_messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

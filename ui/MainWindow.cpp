@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "Accessibility.h"
 #include "AppInfo.h"
 #include "FlatComboBox.h"
 #include "FrameBox.h"
@@ -121,12 +122,16 @@ FrameBox *MainWindow::buildNameFrame(QWidget *client)
     // The fallback font needs a few more pixels than the design gave "First
     // Name" and "Last Name"; the labels are transparent, so they are simply
     // as wide as "Middle Name".
-    addNameLabel(frame, "Label1", tr("First Name"), 120, 1095);
-    addNameLabel(frame, "Label4", tr("Middle Name"), 2160, 1095);
-    addNameLabel(frame, "Label5", tr("Last Name"), 4200, 1095);
+    QLabel *firstNameLabel = addNameLabel(frame, "Label1", tr("First Name"), 120, 1095);
+    QLabel *middleNameLabel = addNameLabel(frame, "Label4", tr("Middle Name"), 2160, 1095);
+    QLabel *lastNameLabel = addNameLabel(frame, "Label5", tr("Last Name"), 4200, 1095);
     m_firstNameEdit = addNameBox(frame, "txtFirstName", 90, 1905);
     m_middleNameEdit = addNameBox(frame, "txtMiddleName", 2115, 1965);
     m_lastNameEdit = addNameBox(frame, "txtLastName", 4200, 1935);
+    // Screen readers tell each box by the label above it.
+    firstNameLabel->setBuddy(m_firstNameEdit);
+    middleNameLabel->setBuddy(m_middleNameEdit);
+    lastNameLabel->setBuddy(m_lastNameEdit);
     for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit})
         box->installEventFilter(this);
     return frame;
@@ -154,6 +159,7 @@ void MainWindow::buildHiddenExitButton(QWidget *client)
     auto *exitButton = new QPushButton(tr("E&xit"), client);
     exitButton->setObjectName(QStringLiteral("cmdExit"));
     exitButton->setEnabled(false);
+    Accessibility::leaveOut(exitButton);
     Twips::place(exitButton, 3840, 3600, 2085, 315);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -163,14 +169,9 @@ void MainWindow::nameControls()
     m_firstNameEdit->setAccessibleName(tr("First Name"));
     m_middleNameEdit->setAccessibleName(tr("Middle Name"));
     m_lastNameEdit->setAccessibleName(tr("Last Name"));
-    // Some platforms speak a list by its current entry; the description
-    // still says what the list is for.
-    const std::pair<QComboBox *, QString> lists[] = {
-        {m_monthCombo, tr("Month of birth")}, {m_dayCombo, tr("Day of birth")}, {m_yearCombo, tr("Year of birth")}};
-    for (const auto &[list, purpose] : lists) {
-        list->setAccessibleName(purpose);
-        list->setAccessibleDescription(purpose);
-    }
+    m_monthCombo->setAccessibleName(tr("Month of birth"));
+    m_dayCombo->setAccessibleName(tr("Day of birth"));
+    m_yearCombo->setAccessibleName(tr("Year of birth"));
 }
 
 void MainWindow::buildMenus()

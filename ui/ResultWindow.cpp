@@ -53,6 +53,11 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     setTabOrder(m_readingView, forum.link);
     setTabOrder(forum.link, offer.fullBrandLink);
     m_readingView->setAccessibleName(tr("Your reading"));
+    // Screen readers speak a window's description when it opens: the number
+    // is heard at once, not only the focused Back.
+    const QString heading = LifePath::headingLine(number);
+    setAccessibleDescription(heading);
+    m_readingView->setAccessibleDescription(heading);
 
     // Appended piece by piece, as the reading was always put together.
     for (const QString &piece : LifePath::resultPieces(number))

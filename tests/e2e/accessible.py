@@ -7,6 +7,7 @@ An AT-SPI action answers only once the program has handled it, so one that
 opens a modal window blocks the caller until that window closes: such
 controls get a key or a mouse click instead."""
 
+import time
 import warnings
 
 import harness
@@ -49,6 +50,15 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def labelled_by(node):
+    """The name of the label that names the control, if one does."""
+    import pyatspi
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
+            return relation.getTarget(0).name
+    return None
+
+
 def is_focused(node):
     import pyatspi
     return node.getState().contains(pyatspi.STATE_FOCUSED)
@@ -82,6 +92,57 @@ def type_into(window, box, text):
     """Types into a box of the window, with the keyboard."""
     place_keyboard(window, box)
     harness.xdotool("type", "--delay", "5", text)
+
+
+class Events:
+    """The focus, caret and text events the program sends over the bus, in
+    the order a screen reader receives them, each as (kind, source, detail)."""
+
+    KINDS = ("object:state-changed:focused", "object:text-caret-moved", "object:text-changed")
+
+    def __init__(self, pyatspi):
+        self.pyatspi = pyatspi
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self._record, *self.KINDS)
+
+    def _record(self, event):
+        self.seen.append((event.type, event.source, event.detail1))
+
+    def pump(self, quiet=0.5):
+        """Takes in what arrives until the bus has been quiet for that long."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        last, count = time.monotonic(), len(self.seen)
+        while time.monotonic() - last < quiet:
+            while context.pending():
+                context.iteration(False)
+            if len(self.seen) != count:
+                last, count = time.monotonic(), len(self.seen)
+            time.sleep(0.02)
+
+    def close(self):
+        self.pyatspi.Registry.deregisterEventListener(self._record, *self.KINDS)
+
+    def announced(self):
+        """The names a screen reader speaks as the focus moves, as Orca 43
+        decides: a focus event on anything but what it holds as the focus is
+        spoken; a caret event from a box that has the focus (by the time the
+        reader looks, so from the box that takes it next) makes that box the
+        focus without a word, and the box's own focus event is then passed
+        over as nothing new."""
+        focused = [(index, source) for index, (kind, source, detail) in enumerate(self.seen)
+                   if kind == "object:state-changed:focused" and detail == 1]
+        locus, spoken = None, []
+        for index, (kind, source, detail) in enumerate(self.seen):
+            if kind == "object:state-changed:focused" and detail == 1:
+                if source != locus:
+                    spoken.append(source.name)
+                locus = source
+            elif kind == "object:text-caret-moved" and source != locus:
+                taking = next((taker for at, taker in focused if at > index), None)
+                if source == taking:
+                    locus = source
+        return spoken
 
 
 def bus_is_up():

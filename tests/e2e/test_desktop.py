@@ -10,7 +10,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessible  # noqa: E402
 import harness  # noqa: E402
-from accessible import FORUM_LINK, AccessibilityBus, find_all  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus  # noqa: E402
 from harness import MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
 READING_BLUE = (124, 165, 231)
@@ -224,7 +224,7 @@ class DesktopTest(AccessibilityBus):
     def test_the_closed_lists_are_the_designed_blue(self):
         # The month list's face, right of its text and left of its arrow.
         main = self.shown(MAIN_CAPTION)
-        month = next(box for box in find_all(main, "combo box") if box.description == "Month of birth")
+        month = accessible.find(main, "combo box", "Month of birth")
         (left, top), (window_left, window_top) = accessible.point(month, 0, 0), accessible.point(main, 0, 0)
         x = left - window_left + 62
         for y in (top - window_top + 4, top - window_top + 16):

@@ -65,9 +65,9 @@ class LanguageTest(AccessibilityBus):
         main = self.window(app, harness.MAIN_CAPTION)
 
         # The month list and Next, in the language.
-        months = [box for box in find_all(main, "combo box") if box.description == tr("Month of birth")]
+        months = [box for box in find_all(main, "combo box") if box.name == tr("Month of birth")]
         self.assertEqual(len(months), 1)
-        self.assertEqual(months[0].name, tr("January"))
+        self.assertEqual(text_of(months[0]), tr("January"))
         next_button = self.control(main, "push button", plain(tr("&Next")))
 
         # A validation message, in a box of the program's own.
@@ -88,7 +88,7 @@ class LanguageTest(AccessibilityBus):
         for keys in (["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"], ["Tab", "1", "9", "9", "9"]):
             harness.xdotool("key", "--delay", "60", *keys)
             time.sleep(0.6)  # longer than the lists' typing interval
-        self.assertEqual(months[0].name, tr("November"))
+        self.assertEqual(text_of(months[0]), tr("November"))
         press(next_button)
         result = self.window(app, harness.RESULT_CAPTION)
         reading = text_of(self.control(result, "text", tr("Your reading")))
