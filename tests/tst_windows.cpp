@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void nextShowsTheReadingAndBackKeepsTheInput();
     void mouseOverTheReadingEmptiesTheClipboard();
     void typedLettersBecomeCapitalsPastedTextDoesNot();
+    void everyLetterBecomesItsCapitalHoweverTyped_data();
+    void everyLetterBecomesItsCapitalHoweverTyped();
     void linksOpenTheirPagesOnce_data();
     void linksOpenTheirPagesOnce();
     void doubleClickOnALinkOpensItsPageOnce();
@@ -239,6 +242,65 @@ void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
         box->clear();
         paste(box, QStringLiteral("pasted é"));
         QCOMPARE(box->text(), QStringLiteral("pasted é"));
+    }
+}
+
+// How a person's keyboard hands a name box its text.
+enum class Typing {
+    Keys,        // one key press per character
+    DeadKey,     // an accent key first, then the key it falls on (Windows)
+    InputMethod, // IBus, fcitx and X11's dead keys: composed, then committed
+};
+Q_DECLARE_METATYPE(Typing)
+
+void TestWindows::everyLetterBecomesItsCapitalHoweverTyped_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const std::pair<const char *, Typing> ways[] = {
+        {"keys", Typing::Keys}, {"dead key", Typing::DeadKey}, {"input method", Typing::InputMethod}};
+    // ß has no one-letter capital and stays; scripts without capitals pass as
+    // typed; the last is a letter beyond the 16-bit range (Deseret), which
+    // comes as one text of two code units.
+    const std::pair<const char *, const char *> names[] = {{"jürgen straße", "JÜRGEN STRAßE"},
+                                                           {"maría núñez", "MARÍA NÚÑEZ"},
+                                                           {"joão gonçalves", "JOÃO GONÇALVES"},
+                                                           {"françois lœw", "FRANÇOIS LŒW"},
+                                                           {"иван", "ИВАН"},
+                                                           {"nguyễn thị", "NGUYỄN THỊ"},
+                                                           {"देवी", "देवी"},
+                                                           {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80"}};
+    for (const auto &[way, typing] : ways) {
+        for (const auto &[typed, shown] : names)
+            QTest::addRow("%s: %s", way, typed) << typing << QString::fromUtf8(typed) << QString::fromUtf8(shown);
+    }
+}
+
+void TestWindows::everyLetterBecomesItsCapitalHoweverTyped()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
+        auto *box = control<QLineEdit>(mainWindow(), name);
+        QVERIFY(box);
+        box->setFocus();
+        if (typing == Typing::InputMethod) {
+            QInputMethodEvent composing(typed, {});
+            QApplication::sendEvent(box, &composing);
+            QInputMethodEvent committed;
+            committed.setCommitString(typed);
+            QApplication::sendEvent(box, &committed);
+        } else {
+            for (const char32_t character : typed.toUcs4()) {
+                const QString text = QString::fromUcs4(&character, 1);
+                if (typing == Typing::DeadKey && character > 0x7f)
+                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+            }
+        }
+        QCOMPARE(box->text(), shown);
     }
 }
 

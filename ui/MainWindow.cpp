@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -26,9 +27,46 @@
 
 namespace {
 
-QChar capitalised(QChar key)
+// Every letter that has a capital becomes it, one character at a time:
+// whole-text upper-casing would make "ß" "SS", two letters for one typed.
+QString capitalised(const QString &typed)
 {
-    return key >= QLatin1Char('a') && key <= QLatin1Char('z') ? QChar(key.unicode() - 32) : key;
+    QString capitals;
+    capitals.reserve(typed.size());
+    for (const char32_t character : typed.toUcs4())
+        capitals.append(QChar::fromUcs4(QChar::toUpper(character)));
+    return capitals;
+}
+
+// Each answers whether it handed the box capitals in place of the event.
+bool capitaliseKey(QObject *box, QKeyEvent *event)
+{
+    // Typed characters only: shortcuts with Ctrl, Alt or Meta, pasting
+    // among them, pass untouched.
+    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event->text().isEmpty() || (event->modifiers() & commandModifiers))
+        return false;
+    const QString taken = capitalised(event->text());
+    if (taken == event->text())
+        return false;
+    // Hand the box the changed text in place of the typed one.
+    QKeyEvent changed(QEvent::KeyPress, event->key(), event->modifiers(), taken, event->isAutoRepeat(), event->count());
+    QCoreApplication::sendEvent(box, &changed);
+    return true;
+}
+
+bool capitaliseCommit(QObject *box, QInputMethodEvent *event)
+{
+    // Input methods, and dead keys where the platform composes them, hand
+    // over what was typed as a commit, not as key presses. What is still
+    // being composed is theirs to show.
+    const QString taken = capitalised(event->commitString());
+    if (taken == event->commitString())
+        return false;
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(taken, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(box, &changed);
+    return true;
 }
 
 QLabel *addNameLabel(QWidget *frame, const char *name, const QString &caption, int left, int width)
@@ -226,23 +264,12 @@ void MainWindow::fillDateLists()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    auto *keyEvent = static_cast<QKeyEvent *>(event);
-    // Typed characters only: shortcuts with Ctrl, Alt or Meta pass untouched.
-    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (keyEvent->text().size() != 1 || (keyEvent->modifiers() & commandModifiers))
-        return QMainWindow::eventFilter(watched, event);
-    // The name boxes only watch their own keys, and every one capitalises.
-    const QChar typed = keyEvent->text().front();
-    const QChar taken = capitalised(typed);
-    if (taken == typed)
-        return QMainWindow::eventFilter(watched, event);
-    // Hand the box the changed character in place of the typed one.
-    QKeyEvent changed(QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers(), QString(taken),
-                      keyEvent->isAutoRepeat(), keyEvent->count());
-    QCoreApplication::sendEvent(watched, &changed);
-    return true;
+    // The name boxes only watch their own typing, and every one capitalises.
+    if (event->type() == QEvent::KeyPress)
+        return capitaliseKey(watched, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::InputMethod)
+        return capitaliseCommit(watched, static_cast<QInputMethodEvent *>(event));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::validateInput(const LifePath::BirthInput &input)
