@@ -19,21 +19,31 @@ void TestTranslations::nearestVariantComesBeforeEnglish_data()
     QTest::addColumn<QString>("installed");     // empty: English, untranslated
     QTest::addColumn<QString>("locale");        // the default locale after it
 
-    QTest::newRow("de-AT") << QStringList{"de-AT", "de-Latn-AT"} << "de" << "de_AT";
-    QTest::newRow("de-CH") << QStringList{"de-CH", "de-Latn-CH"} << "de" << "de_CH";
-    QTest::newRow("fr-CA") << QStringList{"fr-CA", "fr-Latn-CA"} << "fr" << "fr_CA";
-    QTest::newRow("fr-BE") << QStringList{"fr-BE", "fr-Latn-BE"} << "fr" << "fr_BE";
-    QTest::newRow("es-MX") << QStringList{"es-MX", "es-Latn-MX"} << "es" << "es_MX";
-    QTest::newRow("es-419") << QStringList{"es-419", "es-Latn-419"} << "es" << "es_419";
-    QTest::newRow("pt") << QStringList{"pt", "pt-Latn-BR", "pt-BR"} << "pt_BR" << "pt_BR";
-    QTest::newRow("pt-BR") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR" << "pt_BR";
-    QTest::newRow("pt-PT") << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_BR" << "pt_PT";
-    QTest::newRow("en before fr") << QStringList{"en-GB", "fr-FR"} << "" << "en_GB";
-    QTest::newRow("gl-ES") << QStringList{"gl-ES", "gl-Latn-ES", "gl"} << "" << "en_US";
-    QTest::newRow("C") << QStringList{"C"} << "" << "en_US";
-    // The first language the reader reads comes first, in any variant.
-    QTest::newRow("fr-CA before de") << QStringList{"fr-CA", "de-DE"} << "fr" << "fr_CA";
-    QTest::newRow("unknown to Qt, then es") << QStringList{"tlh", "es-ES"} << "es" << "es_ES";
+    struct Row {
+        const char *name;
+        QStringList languages;
+        QString installed;
+        QString locale;
+    };
+    const Row rows[] = {
+        {"de-AT", {"de-AT", "de-Latn-AT"}, "de", "de_AT"},
+        {"de-CH", {"de-CH", "de-Latn-CH"}, "de", "de_CH"},
+        {"fr-CA", {"fr-CA", "fr-Latn-CA"}, "fr", "fr_CA"},
+        {"fr-BE", {"fr-BE", "fr-Latn-BE"}, "fr", "fr_BE"},
+        {"es-MX", {"es-MX", "es-Latn-MX"}, "es", "es_MX"},
+        {"es-419", {"es-419", "es-Latn-419"}, "es", "es_419"},
+        {"pt", {"pt", "pt-Latn-BR", "pt-BR"}, "pt_BR", "pt_BR"},
+        {"pt-BR", {"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR", "pt_BR"},
+        {"pt-PT", {"pt-PT", "pt-Latn-PT"}, "pt_BR", "pt_PT"},
+        {"en before fr", {"en-GB", "fr-FR"}, "", "en_GB"},
+        {"gl-ES", {"gl-ES", "gl-Latn-ES", "gl"}, "", "en_US"},
+        {"C", {"C"}, "", "en_US"},
+        // The first language the reader reads comes first, in any variant.
+        {"fr-CA before de", {"fr-CA", "de-DE"}, "fr", "fr_CA"},
+        {"unknown to Qt, then es", {"tlh", "es-ES"}, "es", "es_ES"},
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << row.languages << row.installed << row.locale;
 }
 
 void TestTranslations::nearestVariantComesBeforeEnglish()

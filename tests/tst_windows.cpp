@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void mnemonicsDoNotClash_data();
     void mnemonicsDoNotClash();
     void everyLanguageReadsTheSameDates();
+    void dateListsReadAsTheLanguageWritesDates_data();
+    void dateListsReadAsTheLanguageWritesDates();
     void linkLabelsAreLinksReachableByKeyboard();
 
 private:
@@ -665,6 +669,65 @@ void TestWindows::everyLanguageReadsTheSameDates()
         // in the 114 years that are not leap years.
         QCOMPARE(outcomes.filter(QStringLiteral("refused")).size(), 151 * 6 + 114);
     }
+}
+
+void TestWindows::dateListsReadAsTheLanguageWritesDates_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dayFirst");
+    QTest::addColumn<QString>("january");
+    // How each language's readers write a date and name the month on its
+    // own. English keeps its designed order in every region.
+    const QHash<QString, std::pair<bool, QString>> readers = {
+        {"en", {false, "January"}}, {"en_GB", {false, "January"}}, {"de", {true, "Januar"}},  {"fr", {true, "janvier"}},
+        {"es", {true, "enero"}},    {"pt_BR", {true, "janeiro"}},  {"it", {true, "gennaio"}}, {"ru", {true, "январь"}},
+        {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}}};
+    for (const QString &language : QStringList{"en", "en_GB"} + Translations::available()) {
+        const auto reader = readers.value(language, {false, QString()});
+        QTest::newRow(qPrintable(language)) << language << reader.first << reader.second;
+    }
+}
+
+void TestWindows::dateListsReadAsTheLanguageWritesDates()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dayFirst);
+    QFETCH(QString, january);
+    if (january.isEmpty())
+        QFAIL("say above how this language's readers write dates");
+    QVERIFY(restartIn(language));
+    MainWindow *window = mainWindow();
+    const auto [days, months, years] = dateLists();
+    auto *lastName = control<QLineEdit>(window, "txtLastName");
+    QVERIFY(days && months && years && lastName);
+    QCOMPARE(months->itemText(0), january);
+    QCOMPARE(months->count(), 12);
+
+    const QStringList seen = dayFirst ? QStringList{"cboDate", "cboMonth", "cboYear"}
+                                      : QStringList{"cboMonth", "cboDate", "cboYear"};
+    std::array<QComboBox *, 3> lists{days, months, years};
+    std::sort(lists.begin(), lists.end(),
+              [](const QWidget *one, const QWidget *other) { return one->x() < other->x(); });
+    QCOMPARE((QStringList{nameOf(lists[0]), nameOf(lists[1]), nameOf(lists[2])}), seen);
+
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    lastName->setFocus();
+    QStringList tabbed;
+    for (int list = 0; list < 3; ++list) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        tabbed.append(nameOf(window->focusWidget()));
+    }
+    QCOMPARE(tabbed, seen);
+
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(days->parentWidget());
+    QVERIFY(frame);
+    QStringList heard;
+    for (int child = 0; child < frame->childCount(); ++child) {
+        QObject *object = frame->child(child)->object();
+        if (qobject_cast<QComboBox *>(object))
+            heard.append(nameOf(object));
+    }
+    QCOMPARE(heard, seen);
 }
 
 void TestWindows::linkLabelsAreLinksReachableByKeyboard()

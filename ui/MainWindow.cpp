@@ -22,10 +22,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace {
+
+constexpr int monthsInAYear = 12;
 
 // Every letter that has a capital becomes it, one character at a time:
 // whole-text upper-casing would make "ß" "SS", two letters for one typed.
@@ -67,6 +70,30 @@ bool capitaliseCommit(QObject *box, QInputMethodEvent *event)
     changed.setCommitString(taken, event->replacementStart(), event->replacementLength());
     QCoreApplication::sendEvent(box, &changed);
     return true;
+}
+
+// The program's own language, and the locale of a process told nothing.
+bool writesInEnglish(const QLocale &locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+// Whether the day list comes before the month list: where the language
+// writes dates day first, as its short date format shows ("dd.MM.yy" does,
+// "yyyy-MM-dd" does not). English keeps its designed month, day, year,
+// whichever way its regions write dates.
+bool writesDayFirst(const QLocale &locale)
+{
+    if (writesInEnglish(locale))
+        return false;
+    bool quoted = false; // text between quotes is literal, not a field
+    for (const QChar character : locale.dateFormat(QLocale::ShortFormat)) {
+        if (character == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && (character == QLatin1Char('d') || character == QLatin1Char('M')))
+            return character == QLatin1Char('d');
+    }
+    return false;
 }
 
 QLabel *addNameLabel(QWidget *frame, const char *name, const QString &caption, int left, int width)
@@ -146,8 +173,11 @@ void MainWindow::buildControls()
     m_fullBrandLink = offer.fullBrandLink;
     buildHiddenExitButton(client);
 
-    Look::setTabChain({m_firstNameEdit, m_middleNameEdit, m_lastNameEdit, m_monthCombo, m_dayCombo, m_yearCombo,
-                       m_nextButton, m_forumLink, m_coBrandLink, m_fullBrandLink});
+    // Tab follows the lists as they are seen.
+    const bool dayFirst = m_dayCombo->x() < m_monthCombo->x();
+    Look::setTabChain({m_firstNameEdit, m_middleNameEdit, m_lastNameEdit, dayFirst ? m_dayCombo : m_monthCombo,
+                       dayFirst ? m_monthCombo : m_dayCombo, m_yearCombo, m_nextButton, m_forumLink, m_coBrandLink,
+                       m_fullBrandLink});
     m_firstNameEdit->setFocus();
     nameControls();
 }
@@ -174,8 +204,14 @@ void MainWindow::buildBirthFrame(QWidget *nameFrame)
 {
     FrameBox *frame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
     Twips::place(frame, 120, 840, 6045, 645);
-    m_monthCombo = addList(frame, "cboMonth", 120, 1455);
-    m_dayCombo = addList(frame, "cboDate", 1760, 855);
+    // Made in the order seen, which is the order assistive tools read them.
+    if (writesDayFirst(locale())) {
+        m_dayCombo = addList(frame, "cboDate", 120, 855);
+        m_monthCombo = addList(frame, "cboMonth", 1160, 1455);
+    } else {
+        m_monthCombo = addList(frame, "cboMonth", 120, 1455);
+        m_dayCombo = addList(frame, "cboDate", 1760, 855);
+    }
     m_yearCombo = addList(frame, "cboYear", 2800, 975);
     m_nextButton = new QPushButton(tr("&Next"), frame);
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
@@ -251,8 +287,11 @@ void MainWindow::fillDateLists()
     for (int day = 1; day <= 31; ++day)
         days.append(QString::number(day));
     m_dayCombo->addItems(days);
-    m_monthCombo->addItems({tr("January"), tr("February"), tr("March"), tr("April"), tr("May"), tr("June"), tr("July"),
-                            tr("August"), tr("September"), tr("October"), tr("November"), tr("December")});
+    // The names as the language writes them on their own, not inside a date
+    // (French, Spanish and Portuguese in lower case, Russian in the nominative).
+    const QLocale names = writesInEnglish(locale()) ? QLocale(QLocale::English) : locale();
+    for (int month = 1; month <= monthsInAYear; ++month)
+        m_monthCombo->addItem(names.standaloneMonthName(month));
     QStringList years;
     for (int year = firstYear; year <= lastYear; ++year)
         years.append(QString::number(year));
