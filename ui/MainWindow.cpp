@@ -86,8 +86,9 @@ bool writesDayFirst(const QLocale &locale)
 {
     if (writesInEnglish(locale))
         return false;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
     bool quoted = false; // text between quotes is literal, not a field
-    for (const QChar character : locale.dateFormat(QLocale::ShortFormat)) {
+    for (const QChar character : format) {
         if (character == QLatin1Char('\''))
             quoted = !quoted;
         else if (!quoted && (character == QLatin1Char('d') || character == QLatin1Char('M')))
