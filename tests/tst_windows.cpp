@@ -253,6 +253,7 @@ void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
 enum class Typing {
     Keys,        // one key press per character
     DeadKey,     // an accent key first, then the key it falls on (Windows)
+    AltGr,       // the key with AltGr, which Windows reports as Ctrl+Alt
     InputMethod, // IBus, fcitx and X11's dead keys: composed, then committed
 };
 Q_DECLARE_METATYPE(Typing)
@@ -262,8 +263,10 @@ void TestWindows::everyLetterBecomesItsCapitalHoweverTyped_data()
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    const std::pair<const char *, Typing> ways[] = {
-        {"keys", Typing::Keys}, {"dead key", Typing::DeadKey}, {"input method", Typing::InputMethod}};
+    const std::pair<const char *, Typing> ways[] = {{"keys", Typing::Keys},
+                                                    {"dead key", Typing::DeadKey},
+                                                    {"AltGr", Typing::AltGr},
+                                                    {"input method", Typing::InputMethod}};
     // ß has no one-letter capital and stays; scripts without capitals pass as
     // typed; the last is a letter beyond the 16-bit range (Deseret), which
     // comes as one text of two code units.
@@ -271,6 +274,7 @@ void TestWindows::everyLetterBecomesItsCapitalHoweverTyped_data()
                                                            {"maría núñez", "MARÍA NÚÑEZ"},
                                                            {"joão gonçalves", "JOÃO GONÇALVES"},
                                                            {"françois lœw", "FRANÇOIS LŒW"},
+                                                           {"łucja wąs", "ŁUCJA WĄS"},
                                                            {"иван", "ИВАН"},
                                                            {"nguyễn thị", "NGUYỄN THỊ"},
                                                            {"देवी", "देवी"},
@@ -299,9 +303,12 @@ void TestWindows::everyLetterBecomesItsCapitalHoweverTyped()
         } else {
             for (const char32_t character : typed.toUcs4()) {
                 const QString text = QString::fromUcs4(&character, 1);
-                if (typing == Typing::DeadKey && character > 0x7f)
+                const bool beyondAscii = character > 0x7f;
+                if (typing == Typing::DeadKey && beyondAscii)
                     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+                const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text,
+                                    typing == Typing::AltGr && beyondAscii ? altGr : Qt::NoModifier);
             }
         }
         QCOMPARE(box->text(), shown);

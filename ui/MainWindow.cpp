@@ -45,9 +45,12 @@ QString capitalised(const QString &typed)
 bool capitaliseKey(QObject *box, QKeyEvent *event)
 {
     // Typed characters only: shortcuts with Ctrl, Alt or Meta, pasting
-    // among them, pass untouched.
-    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (event->text().isEmpty() || (event->modifiers() & commandModifiers))
+    // among them, pass untouched. AltGr, which Windows reports as Ctrl+Alt,
+    // types characters ("ą" on a Polish keyboard).
+    const Qt::KeyboardModifiers commands = event->modifiers()
+        & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool altGr = commands == (Qt::ControlModifier | Qt::AltModifier);
+    if (event->text().isEmpty() || (commands && !altGr))
         return false;
     const QString taken = capitalised(event->text());
     if (taken == event->text())
