@@ -29,8 +29,10 @@ def locale_of(language):
     return (language if "_" in language else f"{language}_{language.upper()}") + ".UTF-8"
 
 
-# Locale to language; English is the C locale's.
-LOCALES = {"C.UTF-8": None, **{locale_of(language): language for language in shipped_languages()}}
+# Locale to language; English is the C locale's. Portugal's Portuguese has
+# no translation of its own and reads Brazil's, not English.
+LOCALES = {"C.UTF-8": None, **{locale_of(language): language for language in shipped_languages()},
+           "pt_PT.UTF-8": "pt_BR"}
 
 
 # How each language names January and November standing alone, and whether
