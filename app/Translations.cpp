@@ -77,9 +77,9 @@ QString install(const QStringList &languages)
             return stayInEnglish(wanted);
         if (language == QLatin1String("C"))
             return stayInEnglish(QLocale(QLocale::English));
-        // Languages Qt does not know come out as C; they have no translation.
+        // A language Qt does not know comes out as C, which no translation is.
         const QString nearest = nearestTranslation(wanted, translations);
-        if (wanted.language() == QLocale::C || nearest.isEmpty())
+        if (nearest.isEmpty())
             continue;
         auto *translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(prefix + nearest, folder)) {
