@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "Logging.h"
+#include "MessageBoxes.h"
 #include "Platform.h"
 #include "SingleInstance.h"
 #include "Translations.h"
@@ -104,6 +105,7 @@ MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, Mess
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
+    MessageBoxes::fitTitle(&box);
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

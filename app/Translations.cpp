@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -35,26 +36,62 @@ void removeInstalled()
     }
 }
 
+// Of the translations of the wanted language, the one of its script and
+// region, else of its script, else the first; empty where there is none.
+// "pt" alone means Brazil's, the region Qt gives the language.
+QString nearestTranslation(const QLocale &wanted, const QStringList &translations)
+{
+    QString nearest;
+    int nearestCloseness = -1;
+    for (const QString &translation : translations) {
+        const QLocale offered(translation);
+        if (offered.language() != wanted.language())
+            continue;
+        const int closeness = (offered.script() == wanted.script() ? 2 : 0)
+            + (offered.territory() == wanted.territory() ? 1 : 0);
+        if (closeness > nearestCloseness) {
+            nearest = translation;
+            nearestCloseness = closeness;
+        }
+    }
+    return nearest;
+}
+
+// The program's own language, untranslated.
+QString stayInEnglish(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    return {};
+}
+
 } // namespace
 
 QString install(const QStringList &languages)
 {
     removeInstalled();
-    for (QString language : languages) {
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QStringList translations = available();
+    for (const QString &language : languages) {
+        const QLocale wanted(language);
         // English is the program's own language: as designed, untranslated.
-        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
-            return {};
+        if (wanted.language() == QLocale::English)
+            return stayInEnglish(wanted);
+        if (language == QLatin1String("C"))
+            return stayInEnglish(QLocale(QLocale::English));
+        // A language Qt does not know comes out as C, which no translation is.
+        const QString nearest = nearestTranslation(wanted, translations);
+        if (nearest.isEmpty())
+            continue;
         auto *translator = new QTranslator(QCoreApplication::instance());
-        // "de_DE" finds "kzlifepath_de" too.
-        if (translator->load(prefix + language, folder)) {
+        if (translator->load(prefix + nearest, folder)) {
             QCoreApplication::installTranslator(translator);
             installed().programTexts = translator;
+            // Dates and month names as the reader's region writes them.
+            QLocale::setDefault(wanted);
             return translator->language();
         }
         delete translator;
     }
-    return {};
+    return stayInEnglish(QLocale(QLocale::English));
 }
 
 void installQtTexts()

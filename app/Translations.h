@@ -9,8 +9,11 @@ namespace Translations {
 
 // Installs the program's translation for the first of the languages, in
 // the order given (as QLocale::uiLanguages() lists the user's), that has
-// one; stops at English. Replaces what an earlier call installed. Answers
-// the language installed, empty for none.
+// one: for its region where there is one, else another of the same
+// language. Stops at English. Replaces what an earlier call installed, and
+// makes the language chosen, as the reader's region writes it, the default
+// locale, English where nothing was installed. Answers the language
+// installed, empty for none.
 QString install(const QStringList &languages);
 
 // Qt's own texts in the installed language, once; nothing without one.

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,12 +105,13 @@ protected:
 
     MainWindow *mainWindow() const { return m_program->mainWindow(); }
 
-    // The program started anew in a language ("en": untranslated).
+    // The program started anew in a language (English, "en" or a region's
+    // "en_GB": untranslated).
     [[nodiscard]] bool restartIn(const QString &language)
     {
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QString expected = language == QLatin1String("en") ? QString() : language;
+        const QString expected = QLocale(language).language() == QLocale::English ? QString() : language;
         const QString installed = Translations::install({language});
         if (installed != expected) {
             qWarning("installing %s gave \"%s\"", qPrintable(language), qPrintable(installed));

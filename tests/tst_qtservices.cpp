@@ -4,16 +4,20 @@
 #include "QtServices.h"
 #include "SingleInstance.h"
 #include "TemporaryHome.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +41,8 @@ private Q_SLOTS:
     void whatCannotBeReadInTheLockIsStale();
     void messageBoxesCarryTheApplicationTitle_data();
     void messageBoxesCarryTheApplicationTitle();
+    void shortMessagesLeaveRoomForTheWholeTitle_data();
+    void shortMessagesLeaveRoomForTheWholeTitle();
 
 private:
     QString lockPath() const;
@@ -220,6 +226,45 @@ void TestQtServices::messageBoxesCarryTheApplicationTitle()
     QCOMPARE(title, QStringLiteral("KZ Duda Zizi Zadura"));
     QCOMPARE(text, QStringLiteral("There maybe an update\nDo you?"));
     QCOMPARE(iconShown, shownIcon);
+}
+
+void TestQtServices::shortMessagesLeaveRoomForTheWholeTitle_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    for (const QString &language : Translations::available())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestQtServices::shortMessagesLeaveRoomForTheWholeTitle()
+{
+    QFETCH(QString, language);
+    Translations::install({language});
+    const auto restoreEnglish = qScopeGuard([] { Translations::install({}); });
+    // The shortest message there is, "Escribe tu nombre" in Spanish.
+    const QString text = QCoreApplication::translate("LifePath", "Please Enter Your First Name");
+
+    QString title;
+    int width = 0;
+    int titleBarHeight = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        width = box->width();
+        titleBarHeight = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+        box->accept();
+    });
+    QtServices services;
+    services.showMessage(nullptr, text, MessageIcon::Information, MessageButtons::Ok);
+    QVERIFY(!title.isEmpty());
+    // The title in bold, as title bars draw it, beside at least an icon and
+    // a close button as wide as the bar is high.
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 2 * titleBarHeight;
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 wide for a title that needs %2").arg(width).arg(needed)));
 }
 
 KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestQtServices)

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void nextShowsTheReadingAndBackKeepsTheInput();
     void mouseOverTheReadingEmptiesTheClipboard();
     void typedLettersBecomeCapitalsPastedTextDoesNot();
+    void everyLetterBecomesItsCapitalHoweverTyped_data();
+    void everyLetterBecomesItsCapitalHoweverTyped();
     void linksOpenTheirPagesOnce_data();
     void linksOpenTheirPagesOnce();
     void doubleClickOnALinkOpensItsPageOnce();
@@ -50,6 +55,8 @@ private Q_SLOTS:
     void mnemonicsDoNotClash_data();
     void mnemonicsDoNotClash();
     void everyLanguageReadsTheSameDates();
+    void dateListsReadAsTheLanguageWritesDates_data();
+    void dateListsReadAsTheLanguageWritesDates();
     void linkLabelsAreLinksReachableByKeyboard();
 
 private:
@@ -239,6 +246,72 @@ void TestWindows::typedLettersBecomeCapitalsPastedTextDoesNot()
         box->clear();
         paste(box, QStringLiteral("pasted é"));
         QCOMPARE(box->text(), QStringLiteral("pasted é"));
+    }
+}
+
+// How a person's keyboard hands a name box its text.
+enum class Typing {
+    Keys,        // one key press per character
+    DeadKey,     // an accent key first, then the key it falls on (Windows)
+    AltGr,       // the key with AltGr, which Windows reports as Ctrl+Alt
+    InputMethod, // IBus, fcitx and X11's dead keys: composed, then committed
+};
+Q_DECLARE_METATYPE(Typing)
+
+void TestWindows::everyLetterBecomesItsCapitalHoweverTyped_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const std::pair<const char *, Typing> ways[] = {{"keys", Typing::Keys},
+                                                    {"dead key", Typing::DeadKey},
+                                                    {"AltGr", Typing::AltGr},
+                                                    {"input method", Typing::InputMethod}};
+    // ß has no one-letter capital and stays; scripts without capitals pass as
+    // typed; the last is a letter beyond the 16-bit range (Deseret), which
+    // comes as one text of two code units.
+    const std::pair<const char *, const char *> names[] = {{"jürgen straße", "JÜRGEN STRAßE"},
+                                                           {"maría núñez", "MARÍA NÚÑEZ"},
+                                                           {"joão gonçalves", "JOÃO GONÇALVES"},
+                                                           {"françois lœw", "FRANÇOIS LŒW"},
+                                                           {"łucja wąs", "ŁUCJA WĄS"},
+                                                           {"иван", "ИВАН"},
+                                                           {"nguyễn thị", "NGUYỄN THỊ"},
+                                                           {"देवी", "देवी"},
+                                                           {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80"}};
+    for (const auto &[way, typing] : ways) {
+        for (const auto &[typed, shown] : names)
+            QTest::addRow("%s: %s", way, typed) << typing << QString::fromUtf8(typed) << QString::fromUtf8(shown);
+    }
+}
+
+void TestWindows::everyLetterBecomesItsCapitalHoweverTyped()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
+        auto *box = control<QLineEdit>(mainWindow(), name);
+        QVERIFY(box);
+        box->setFocus();
+        if (typing == Typing::InputMethod) {
+            QInputMethodEvent composing(typed, {});
+            QApplication::sendEvent(box, &composing);
+            QInputMethodEvent committed;
+            committed.setCommitString(typed);
+            QApplication::sendEvent(box, &committed);
+        } else {
+            for (const char32_t character : typed.toUcs4()) {
+                const QString text = QString::fromUcs4(&character, 1);
+                const bool beyondAscii = character > 0x7f;
+                if (typing == Typing::DeadKey && beyondAscii)
+                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+                const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text,
+                                    typing == Typing::AltGr && beyondAscii ? altGr : Qt::NoModifier);
+            }
+        }
+        QCOMPARE(box->text(), shown);
     }
 }
 
@@ -603,6 +676,65 @@ void TestWindows::everyLanguageReadsTheSameDates()
         // in the 114 years that are not leap years.
         QCOMPARE(outcomes.filter(QStringLiteral("refused")).size(), 151 * 6 + 114);
     }
+}
+
+void TestWindows::dateListsReadAsTheLanguageWritesDates_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dayFirst");
+    QTest::addColumn<QString>("january");
+    // How each language's readers write a date and name the month on its
+    // own. English keeps its designed order in every region.
+    const QHash<QString, std::pair<bool, QString>> readers = {
+        {"en", {false, "January"}}, {"en_GB", {false, "January"}}, {"de", {true, "Januar"}},  {"fr", {true, "janvier"}},
+        {"es", {true, "enero"}},    {"pt_BR", {true, "janeiro"}},  {"it", {true, "gennaio"}}, {"ru", {true, "январь"}},
+        {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}}};
+    for (const QString &language : QStringList{"en", "en_GB"} + Translations::available()) {
+        const auto reader = readers.value(language, {false, QString()});
+        QTest::newRow(qPrintable(language)) << language << reader.first << reader.second;
+    }
+}
+
+void TestWindows::dateListsReadAsTheLanguageWritesDates()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dayFirst);
+    QFETCH(QString, january);
+    if (january.isEmpty())
+        QFAIL("say above how this language's readers write dates");
+    QVERIFY(restartIn(language));
+    MainWindow *window = mainWindow();
+    const auto [days, months, years] = dateLists();
+    auto *lastName = control<QLineEdit>(window, "txtLastName");
+    QVERIFY(days && months && years && lastName);
+    QCOMPARE(months->itemText(0), january);
+    QCOMPARE(months->count(), 12);
+
+    const QStringList seen = dayFirst ? QStringList{"cboDate", "cboMonth", "cboYear"}
+                                      : QStringList{"cboMonth", "cboDate", "cboYear"};
+    std::array<QComboBox *, 3> lists{days, months, years};
+    std::sort(lists.begin(), lists.end(),
+              [](const QWidget *one, const QWidget *other) { return one->x() < other->x(); });
+    QCOMPARE((QStringList{nameOf(lists[0]), nameOf(lists[1]), nameOf(lists[2])}), seen);
+
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    lastName->setFocus();
+    QStringList tabbed;
+    for (int list = 0; list < 3; ++list) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        tabbed.append(nameOf(window->focusWidget()));
+    }
+    QCOMPARE(tabbed, seen);
+
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(days->parentWidget());
+    QVERIFY(frame);
+    QStringList heard;
+    for (int child = 0; child < frame->childCount(); ++child) {
+        QObject *object = frame->child(child)->object();
+        if (qobject_cast<QComboBox *>(object))
+            heard.append(nameOf(object));
+    }
+    QCOMPARE(heard, seen);
 }
 
 void TestWindows::linkLabelsAreLinksReachableByKeyboard()

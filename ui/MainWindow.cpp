@@ -18,18 +18,87 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace {
 
-QChar capitalised(QChar key)
+constexpr int monthsInAYear = 12;
+
+// Every letter that has a capital becomes it, one character at a time:
+// whole-text upper-casing would make "ß" "SS", two letters for one typed.
+QString capitalised(const QString &typed)
 {
-    return key >= QLatin1Char('a') && key <= QLatin1Char('z') ? QChar(key.unicode() - 32) : key;
+    QString capitals;
+    capitals.reserve(typed.size());
+    for (const char32_t character : typed.toUcs4())
+        capitals.append(QChar::fromUcs4(QChar::toUpper(character)));
+    return capitals;
+}
+
+// Each answers whether it handed the box capitals in place of the event.
+bool capitaliseKey(QObject *box, QKeyEvent *event)
+{
+    // Typed characters only: shortcuts with Ctrl, Alt or Meta, pasting
+    // among them, pass untouched. AltGr, which Windows reports as Ctrl+Alt,
+    // types characters ("ą" on a Polish keyboard).
+    const Qt::KeyboardModifiers commands = event->modifiers()
+        & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool altGr = commands == (Qt::ControlModifier | Qt::AltModifier);
+    if (event->text().isEmpty() || (commands && !altGr))
+        return false;
+    const QString taken = capitalised(event->text());
+    if (taken == event->text())
+        return false;
+    // Hand the box the changed text in place of the typed one.
+    QKeyEvent changed(QEvent::KeyPress, event->key(), event->modifiers(), taken, event->isAutoRepeat(), event->count());
+    QCoreApplication::sendEvent(box, &changed);
+    return true;
+}
+
+bool capitaliseCommit(QObject *box, QInputMethodEvent *event)
+{
+    // Input methods, and dead keys where the platform composes them, hand
+    // over what was typed as a commit, not as key presses. What is still
+    // being composed is theirs to show.
+    const QString taken = capitalised(event->commitString());
+    if (taken == event->commitString())
+        return false;
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(taken, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(box, &changed);
+    return true;
+}
+
+// The program's own language, and the locale of a process told nothing.
+bool writesInEnglish(const QLocale &locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+// Whether the day list comes before the month list: where the language
+// writes dates day first, as its short date format shows ("dd.MM.yy" does,
+// "yyyy-MM-dd" does not). English keeps its designed month, day, year,
+// whichever way its regions write dates.
+bool writesDayFirst(const QLocale &locale)
+{
+    if (writesInEnglish(locale))
+        return false;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    bool quoted = false; // text between quotes is literal, not a field
+    for (const QChar character : format) {
+        if (character == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && (character == QLatin1Char('d') || character == QLatin1Char('M')))
+            return character == QLatin1Char('d');
+    }
+    return false;
 }
 
 QLabel *addNameLabel(QWidget *frame, const char *name, const QString &caption, int left, int width)
@@ -109,8 +178,11 @@ void MainWindow::buildControls()
     m_fullBrandLink = offer.fullBrandLink;
     buildHiddenExitButton(client);
 
-    Look::setTabChain({m_firstNameEdit, m_middleNameEdit, m_lastNameEdit, m_monthCombo, m_dayCombo, m_yearCombo,
-                       m_nextButton, m_forumLink, m_coBrandLink, m_fullBrandLink});
+    // Tab follows the lists as they are seen.
+    const bool dayFirst = m_dayCombo->x() < m_monthCombo->x();
+    Look::setTabChain({m_firstNameEdit, m_middleNameEdit, m_lastNameEdit, dayFirst ? m_dayCombo : m_monthCombo,
+                       dayFirst ? m_monthCombo : m_dayCombo, m_yearCombo, m_nextButton, m_forumLink, m_coBrandLink,
+                       m_fullBrandLink});
     m_firstNameEdit->setFocus();
     nameControls();
 }
@@ -141,8 +213,14 @@ void MainWindow::buildBirthFrame(QWidget *nameFrame)
 {
     FrameBox *frame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
     Twips::place(frame, 120, 840, 6045, 645);
-    m_monthCombo = addList(frame, "cboMonth", 120, 1455);
-    m_dayCombo = addList(frame, "cboDate", 1760, 855);
+    // Made in the order seen, which is the order assistive tools read them.
+    if (writesDayFirst(locale())) {
+        m_dayCombo = addList(frame, "cboDate", 120, 855);
+        m_monthCombo = addList(frame, "cboMonth", 1160, 1455);
+    } else {
+        m_monthCombo = addList(frame, "cboMonth", 120, 1455);
+        m_dayCombo = addList(frame, "cboDate", 1760, 855);
+    }
     m_yearCombo = addList(frame, "cboYear", 2800, 975);
     m_nextButton = new QPushButton(tr("&Next"), frame);
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
@@ -214,8 +292,11 @@ void MainWindow::fillDateLists()
     for (int day = 1; day <= 31; ++day)
         days.append(QString::number(day));
     m_dayCombo->addItems(days);
-    m_monthCombo->addItems({tr("January"), tr("February"), tr("March"), tr("April"), tr("May"), tr("June"), tr("July"),
-                            tr("August"), tr("September"), tr("October"), tr("November"), tr("December")});
+    // The names as the language writes them on their own, not inside a date
+    // (French, Spanish and Portuguese in lower case, Russian in the nominative).
+    const QLocale names = writesInEnglish(locale()) ? QLocale(QLocale::English) : locale();
+    for (int month = 1; month <= monthsInAYear; ++month)
+        m_monthCombo->addItem(names.standaloneMonthName(month));
     QStringList years;
     for (int year = firstYear; year <= lastYear; ++year)
         years.append(QString::number(year));
@@ -227,23 +308,12 @@ void MainWindow::fillDateLists()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    auto *keyEvent = static_cast<QKeyEvent *>(event);
-    // Typed characters only: shortcuts with Ctrl, Alt or Meta pass untouched.
-    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (keyEvent->text().size() != 1 || (keyEvent->modifiers() & commandModifiers))
-        return QMainWindow::eventFilter(watched, event);
-    // The name boxes only watch their own keys, and every one capitalises.
-    const QChar typed = keyEvent->text().front();
-    const QChar taken = capitalised(typed);
-    if (taken == typed)
-        return QMainWindow::eventFilter(watched, event);
-    // Hand the box the changed character in place of the typed one.
-    QKeyEvent changed(QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers(), QString(taken),
-                      keyEvent->isAutoRepeat(), keyEvent->count());
-    QCoreApplication::sendEvent(watched, &changed);
-    return true;
+    // The name boxes only watch their own typing, and every one capitalises.
+    if (event->type() == QEvent::KeyPress)
+        return capitaliseKey(watched, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::InputMethod)
+        return capitaliseCommit(watched, static_cast<QInputMethodEvent *>(event));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::validateInput(const LifePath::BirthInput &input)

@@ -29,8 +29,26 @@ def locale_of(language):
     return (language if "_" in language else f"{language}_{language.upper()}") + ".UTF-8"
 
 
-# Locale to language; English is the C locale's.
-LOCALES = {"C.UTF-8": None, **{locale_of(language): language for language in shipped_languages()}}
+# Locale to language; English is the C locale's. Portugal's Portuguese has
+# no translation of its own and reads Brazil's, not English.
+LOCALES = {"C.UTF-8": None, **{locale_of(language): language for language in shipped_languages()},
+           "pt_PT.UTF-8": "pt_BR"}
+
+
+# How each language names January and November standing alone, and whether
+# its readers write the day before the month: the program takes both from
+# the locale. English keeps its designed month, day, year.
+READERS = {
+    None: ("January", "November", False),
+    "de": ("Januar", "November", True),
+    "fr": ("janvier", "novembre", True),
+    "es": ("enero", "noviembre", True),
+    "pt_BR": ("janeiro", "novembro", True),
+    "it": ("gennaio", "novembre", True),
+    "ru": ("январь", "ноябрь", True),
+    "vi": ("Tháng 1", "Tháng 11", True),
+    "hi": ("जनवरी", "नवंबर", True),
+}
 
 
 def texts(language):
@@ -53,12 +71,12 @@ class LanguageTest(AccessibilityBus):
         for locale, language in LOCALES.items():
             with self.subTest(locale):
                 try:
-                    self.check(locale, texts(language))
+                    self.check(locale, texts(language), *READERS[language])
                 finally:
                     self.desktop.close()
                     self.setUp()
 
-    def check(self, locale, tr):
+    def check(self, locale, tr, january, november, day_first):
         process = self.desktop.start(LANG=locale)
         main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)
         app = self.application(process)
@@ -67,7 +85,12 @@ class LanguageTest(AccessibilityBus):
         # The month list and Next, in the language.
         months = [box for box in find_all(main, "combo box") if box.name == tr("Month of birth")]
         self.assertEqual(len(months), 1)
-        self.assertEqual(text_of(months[0]), tr("January"))
+        self.assertEqual(text_of(months[0]), january)
+        # The lists in the order the language writes a date.
+        heard = [box.name for box in find_all(main, "combo box")]
+        lists = [tr("Day of birth"), tr("Month of birth")]
+        self.assertEqual([name for name in heard if name in lists],
+                         lists if day_first else lists[::-1])
         next_button = self.control(main, "push button", plain(tr("&Next")))
 
         # A validation message, in a box of the program's own.
@@ -85,10 +108,12 @@ class LanguageTest(AccessibilityBus):
         self.control(main, "text", tr("Last Name")).queryEditableText().setTextContents("LEE")
         # From the last name, Tab into each list and pick by position.
         place_keyboard(main_id, self.control(main, "text", tr("Last Name")))
-        for keys in (["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"], ["Tab", "1", "9", "9", "9"]):
+        month_keys, day_keys = ["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"]
+        first, second = (day_keys, month_keys) if day_first else (month_keys, day_keys)
+        for keys in (first, second, ["Tab", "1", "9", "9", "9"]):
             harness.xdotool("key", "--delay", "60", *keys)
             time.sleep(0.6)  # longer than the lists' typing interval
-        self.assertEqual(text_of(months[0]), tr("November"))
+        self.assertEqual(text_of(months[0]), november)
         press(next_button)
         result = self.window(app, harness.RESULT_CAPTION)
         reading = text_of(self.control(result, "text", tr("Your reading")))
