@@ -191,7 +191,7 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     </message>
     <message>
         <source>Middle Name</source>
-        <translation>Secondo nome</translation>
+        <translation>2º nome</translation>
     </message>
     <message>
         <source>Last Name</source>
@@ -317,7 +317,7 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Metti il marchio del tuo sito su questo programma. Fidelizza i visitatori e aumenta il traffico. Qui il nome e il link del tuo sito. Dettagli in «Aiuto». Fai clic qui per saperne di più sul co-branding.</translation>
+        <translation>Metti il marchio del tuo sito su questo programma. Fidelizza i visitatori e aumenta il traffico. Qui il nome e il link del tuo sito. Dettagli in «Aiuto». Altro sul co-branding: fai clic qui.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

@@ -317,7 +317,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Программа под маркой Вашего сайта: больше трафика и постоянных посетителей. Здесь может быть ссылка на Ваш сайт. Подробности в «Справке». О совместном брендинге&#xa0;— здесь.</translation>
+        <translation>Программа под маркой Вашего сайта: больше трафика и постоянных посетителей. Здесь&#xa0;— ссылка на Ваш сайт. Подробности в «Справке». О совместном брендинге&#xa0;— здесь.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
