@@ -503,6 +503,13 @@ void TestWindows::everyCaptionFitsItsControl()
     FarewellWindow *bye = farewell();
     QVERIFY(bye);
     verifyCaptionsFit(bye);
+    // The farewell window shows one of four support texts, drawn at random.
+    for (const double draw : {0.25, 0.5, 0.75}) {
+        m_services->nextRandoms = {draw};
+        FarewellWindow other(*m_services);
+        other.show();
+        verifyCaptionsFit(&other);
+    }
 }
 
 void TestWindows::mnemonicsDoNotClash_data()
