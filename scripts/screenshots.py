@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Takes screenshots of every window of the real program under Xvfb, at scale
-factors 1 and 2, into docs/screenshots/. Run it on an X display, for example:
-    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath"""
+factors 1 and 2, into docs/screenshots/; given languages after the program,
+only those languages' windows. Run it on an X display, for example:
+    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath [vi hi]"""
 
 import os
 import subprocess
@@ -66,15 +67,24 @@ def shoot(binary, scale):
         desktop.close()
 
 
-def shoot_language(binary, scale, locale, name):
+# Other languages: locale, Next's shortcut there, and the scales shot.
+LANGUAGES = {
+    "de": ("de_DE.UTF-8", "alt+w", (1, 2)),  # "&Weiter"
+    "vi": ("vi_VN.UTF-8", "alt+h", (1,)),  # "Tiếp t&heo"
+    "hi": ("hi_IN.UTF-8", "alt+n", (1,)),  # "आगे (&N)"
+}
+
+
+def shoot_language(binary, scale, name):
     """The main window and a reading in another language."""
+    locale, next_key, _ = LANGUAGES[name]
     suffix = f"{name}-{scale}x"
     desktop = harness.Desktop(binary)
     try:
         process = desktop.start(QT_SCALE_FACTOR=str(scale), LANG=locale)
         main = harness.wait_for_window(process, MAIN_CAPTION)
         grab(main, f"main-{suffix}")
-        result = harness.read_a_number(process, main, next_key="alt+w")  # "&Weiter"
+        result = harness.read_a_number(process, main, next_key=next_key)
         grab(result, f"result-{suffix}")
         harness.kill_hard(process)
     finally:
@@ -84,9 +94,13 @@ def shoot_language(binary, scale, locale, name):
 def main():
     binary = os.path.abspath(sys.argv[1])
     os.makedirs(OUTPUT, exist_ok=True)
+    only = sys.argv[2:]  # some of the languages alone, if named
     for scale in (1, 2):
-        shoot(binary, scale)
-        shoot_language(binary, scale, "de_DE.UTF-8", "de")
+        if not only:
+            shoot(binary, scale)
+        for name, (_, _, scales) in LANGUAGES.items():
+            if scale in scales and (not only or name in only):
+                shoot_language(binary, scale, name)
     print("screenshots in", os.path.normpath(OUTPUT))
 
 
