@@ -3,6 +3,7 @@
 #include "FarewellWindow.h"
 #include "FrameBox.h"
 #include "LinkLabel.h"
+#include "Look.h"
 #include "ProgramFixture.h"
 #include "ResultWindow.h"
 #include "WebPages.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <array>
+#include <climits>
 #include <memory>
 
 class TestWindows : public ProgramFixture
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void mnemonicsDoNotClash();
     void everyLanguageReadsTheSameDates();
     void linkLabelsAreLinksReachableByKeyboard();
+    void underlinesLeaveMarksBelowTheLettersVisible_data();
+    void underlinesLeaveMarksBelowTheLettersVisible();
 
 private:
     std::array<QComboBox *, 3> dateLists() const;
@@ -637,6 +641,57 @@ void TestWindows::linkLabelsAreLinksReachableByKeyboard()
     auto *covered = control<LinkLabel>(window, "lblFullBrand");
     QVERIFY(covered);
     QVERIFY(!covered->isVisible());
+}
+
+void TestWindows::underlinesLeaveMarksBelowTheLettersVisible_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("marksBelow");
+    QTest::newRow("Vietnamese tone dots") << QStringLiteral("b\u1EA1n l\u01B0\u1EE3t c\u1EADp") << true;
+    QTest::newRow("Devanagari vowel signs")
+        << QStringLiteral("\u091C\u0941\u0921\u093C\u0940 \u0915\u0943\u092A\u092F\u093E") << true;
+    QTest::newRow("English") << QStringLiteral("Visit Runeforum, enjoy") << false;
+}
+
+void TestWindows::underlinesLeaveMarksBelowTheLettersVisible()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, marksBelow);
+    const auto render = [&text](QLabel &&label, Look::FontStyles underline) {
+        label.setText(text);
+        label.setWordWrap(true);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setFont(Look::verdana(Look::PointSize::body, Look::FontStyle::Bold | underline));
+        Look::setBackground(&label, Qt::white);
+        Look::setTextColour(&label, Qt::black);
+        label.resize(240, 40);
+        return label.grab().toImage();
+    };
+    const QImage underlined = render(LinkLabel(QString()), Look::FontStyle::Underline);
+    if (!marksBelow) {
+        // As the font underlines it, the way QLabel draws it.
+        QCOMPARE(underlined, render(QLabel(), Look::FontStyle::Underline));
+        return;
+    }
+    // The underline is what the underlined text has beyond the plain text.
+    const QImage plain = render(LinkLabel(QString()), Look::FontStyle::Plain);
+    QCOMPARE(underlined.size(), plain.size());
+    const QRgb background = plain.pixel(plain.width() - 1, plain.height() - 1);
+    int inkBottom = -1;
+    int underlineTop = INT_MAX;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != background)
+                inkBottom = y;
+            if (underlined.pixel(x, y) != plain.pixel(x, y))
+                underlineTop = qMin(underlineTop, y);
+        }
+    }
+    QVERIFY(inkBottom >= 0 && underlineTop < INT_MAX);
+    QVERIFY2(
+        underlineTop > inkBottom,
+        qPrintable(
+            QStringLiteral("the underline from row %1 covers ink down to row %2").arg(underlineTop).arg(inkBottom)));
 }
 
 QTEST_MAIN(TestWindows)
