@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void linkLabelsAreLinksReachableByKeyboard();
     void underlinesLeaveMarksBelowTheLettersVisible_data();
     void underlinesLeaveMarksBelowTheLettersVisible();
+    void frameCaptionsAreNotCutOff_data();
+    void frameCaptionsAreNotCutOff();
 
 private:
     std::array<QComboBox *, 3> dateLists() const;
@@ -692,6 +695,52 @@ void TestWindows::underlinesLeaveMarksBelowTheLettersVisible()
         underlineTop > inkBottom,
         qPrintable(
             QStringLiteral("the underline from row %1 covers ink down to row %2").arg(underlineTop).arg(inkBottom)));
+}
+
+void TestWindows::frameCaptionsAreNotCutOff_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << QStringLiteral("Date Of Birth");
+    // Devanagari comes from a fallback font whose marks reach higher.
+    QTest::newRow("Hindi, date of birth") << QStringLiteral("\u091C\u0928\u094D\u092E \u0924\u093F\u0925\u093F");
+    QTest::newRow("Hindi, refer a friend")
+        << QStringLiteral("\u0915\u093F\u0938\u0940 \u092E\u093F\u0924\u094D\u0930 \u0915\u094B "
+                          "\u092C\u0924\u093E\u090F\u0901");
+}
+
+void TestWindows::frameCaptionsAreNotCutOff()
+{
+    QFETCH(QString, caption);
+    // Every pixel of the letters in the text's own colour, countable.
+    QFont font = Look::verdana(Look::PointSize::body, Look::FontStyle::Bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const auto letterPixels = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        return count;
+    };
+    FrameBox frame(caption);
+    frame.setFont(font);
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Dark, Qt::darkGray);
+    palette.setColor(QPalette::Light, Qt::lightGray);
+    frame.setPalette(palette);
+    frame.resize(320, 60);
+    // Drawn where nothing cuts it off, at the frame's pixel ratio.
+    QImage uncut(QSize(320, 80) * frame.devicePixelRatio(), QImage::Format_RGB32);
+    uncut.setDevicePixelRatio(frame.devicePixelRatio());
+    uncut.fill(Qt::white);
+    QPainter painter(&uncut);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(20, 40), caption);
+    painter.end();
+
+    QCOMPARE(letterPixels(frame.grab().toImage()), letterPixels(uncut));
 }
 
 QTEST_MAIN(TestWindows)
