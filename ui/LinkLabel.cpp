@@ -136,9 +136,11 @@ void LinkLabel::drawUnderlinedBelowMarks()
             for (qsizetype i = 0; i < glyphs.size(); ++i)
                 inkBottom = qMax(inkBottom, positions.at(i).y() + font.boundingRect(glyphs.at(i)).bottom());
         }
-        painter.fillRect(
-            QRectF(area.left() + line.x(), area.top() + qCeil(inkBottom), line.naturalTextWidth(), metrics.lineWidth()),
-            brush);
+        // A label no taller than its line has no room below the marks: there
+        // the underline keeps to the label's last row, where it can be seen.
+        const qreal underline = qMin<qreal>(area.top() + qCeil(inkBottom), area.bottom() + 1 - metrics.lineWidth());
+        painter.fillRect(QRectF(area.left() + line.x(), underline, line.naturalTextWidth(), metrics.lineWidth()),
+                         brush);
     }
     layout.endLayout();
 }
