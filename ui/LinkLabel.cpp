@@ -136,9 +136,12 @@ void LinkLabel::drawUnderlinedBelowMarks()
             for (qsizetype i = 0; i < glyphs.size(); ++i)
                 inkBottom = qMax(inkBottom, positions.at(i).y() + font.boundingRect(glyphs.at(i)).bottom());
         }
-        // A label no taller than its line has no room below the marks: there
-        // the underline keeps to the label's last row, where it can be seen.
-        const qreal underline = qMin<qreal>(area.top() + qCeil(inkBottom), area.bottom() + 1 - metrics.lineWidth());
+        // On the first whole pixel of the screen below the ink. A label no
+        // taller than its line has no room below the marks: there the
+        // underline keeps to the label's last row, where it can be seen.
+        const qreal ratio = devicePixelRatioF();
+        const qreal below = qCeil((area.top() + inkBottom) * ratio) / ratio;
+        const qreal underline = qMin(below, area.bottom() + 1 - metrics.lineWidth());
         painter.fillRect(QRectF(area.left() + line.x(), underline, line.naturalTextWidth(), metrics.lineWidth()),
                          brush);
     }
