@@ -29,5 +29,13 @@ void FrameBox::paintEvent(QPaintEvent *)
     const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(m_title) + 4, metrics.height());
     painter.fillRect(captionRect, palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, m_title);
+    const int reach = -metrics.tightBoundingRect(m_title).top();
+    if (reach <= metrics.ascent()) {
+        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, m_title);
+        return;
+    }
+    // Marks reaching higher than the frame's font does (Devanagari's, from a
+    // taller fallback font) would be cut off at the top: the caption goes down
+    // until the highest of them starts at the top.
+    painter.drawText(QPoint(captionRect.left() + 2, reach), m_title);
 }

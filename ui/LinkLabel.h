@@ -24,5 +24,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The font's underline would hide marks drawn under the letters.
+    void drawUnderlinedBelowMarks();
+
     bool m_pressed = false; // a press that a release makes a click
 };

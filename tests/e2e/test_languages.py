@@ -23,10 +23,17 @@ def shipped_languages():
         return [code for code in (line.split("#", 1)[0].strip() for line in listing) if code]
 
 
+# Where the language's main country is not written as the language is.
+COUNTRY = {"vi": "VN", "hi": "IN"}
+
+
 def locale_of(language):
-    """The locale a desktop in that language sets: de_DE.UTF-8 for de, and
-    pt_BR.UTF-8 for pt_BR, which names its country already."""
-    return (language if "_" in language else f"{language}_{language.upper()}") + ".UTF-8"
+    """The locale a desktop in that language sets: de_DE.UTF-8 for de,
+    vi_VN.UTF-8 for vi, and pt_BR.UTF-8 for pt_BR, which names its country
+    already."""
+    if "_" in language:
+        return language + ".UTF-8"
+    return f"{language}_{COUNTRY.get(language, language.upper())}.UTF-8"
 
 
 # Locale to language; English is the C locale's. Portugal's Portuguese has
