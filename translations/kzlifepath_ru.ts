@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Runeforum needs your help. All you need to do is visit Runeforum regularly and take part in the various discussions and activites to help us maintain and develop more Zelvora.</source>
-        <translation>Runeforum нуждается в Вашей помощи. Достаточно регулярно посещать Runeforum и участвовать в обсуждениях и мероприятиях&#xa0;— так Вы поможете нам поддерживать существующие и создавать новые программы Zelvora.</translation>
+        <translation>Runeforum нуждается в Вашей помощи. Достаточно регулярно посещать Runeforum и участвовать в обсуждениях и мероприятиях&#xa0;— так Вы поможете нам развивать программы Zelvora и создавать новые.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
