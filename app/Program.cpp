@@ -1,10 +1,10 @@
 #include "Program.h"
 
 #include "FarewellWindow.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "PromotionLabels.h"
 #include "ResultWindow.h"
+#include "ScreenFit.h"
 #include "Services.h"
 #include "UpdateReminder.h"
 
@@ -78,6 +78,10 @@ void Program::showMainWindow()
         connect(window, &MainWindow::readingRequested, this, &Program::showReading);
         connect(window, &MainWindow::closing, this, [this, window] { windowClosing(window); });
         m_main = window;
+        // Where it fits, the window manager places it; where it does not,
+        // it is made to fit and placed here.
+        if (ScreenFit::fitSize(window))
+            ScreenFit::centre(window);
     }
     m_main->show();
 }
@@ -97,6 +101,14 @@ void Program::showReading(int number)
     connect(window, &ResultWindow::backRequested, this, &Program::returnToMainWindow);
     connect(window, &ResultWindow::closing, this, [this, window] { windowClosing(window); });
     m_result = window;
+    // In the main window's place, on its screen.
+    if (m_main && m_main->isVisible()) {
+        ScreenFit::fitSize(window, m_main->screen());
+        ScreenFit::placeAt(window, m_main->frameGeometry().topLeft());
+    } else {
+        ScreenFit::fitSize(window);
+        ScreenFit::centre(window);
+    }
     // The reading shows before the main window hides, so there is always a window.
     window->show();
     if (m_main)
@@ -122,7 +134,8 @@ void Program::createFarewell()
     connect(window, &FarewellWindow::exitRequested, this, &Program::shutDown);
     connect(window, &FarewellWindow::closing, this, [this, window] { windowClosing(window); });
     m_farewell = window;
-    Look::centreOnScreen(window);
+    ScreenFit::fitSize(window);
+    ScreenFit::centre(window);
 }
 
 void Program::showFarewell()

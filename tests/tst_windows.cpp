@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void invalidInputKeepsTheMainWindow_data();
     void invalidInputKeepsTheMainWindow();
     void nextShowsTheReadingAndBackKeepsTheInput();
+    void theReadingTakesTheMainWindowsPlace();
     void mouseOverTheReadingEmptiesTheClipboard();
     void typedLettersBecomeCapitalsPastedTextDoesNot();
     void linksOpenTheirPagesOnce_data();
@@ -204,6 +206,19 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     const QString text = newDisplay->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Your Duda Zizi Zadura is: 11\n\n")));
     QCOMPARE(text.count(QStringLiteral("Your Duda Zizi Zadura is:")), 1);
+}
+
+void TestWindows::theReadingTakesTheMainWindowsPlace()
+{
+    const QPoint place(90, 70);
+    mainWindow()->move(place);
+    QCOMPARE(mainWindow()->frameGeometry().topLeft(), place);
+    QVERIFY(fillNames());
+    QVERIFY(chooseDate(29, 11, 1999));
+    QVERIFY(pressNext());
+    ResultWindow *result = m_program->resultWindow();
+    QVERIFY(result);
+    QCOMPARE(result->frameGeometry().topLeft(), place);
 }
 
 void TestWindows::mouseOverTheReadingEmptiesTheClipboard()
@@ -438,6 +453,9 @@ void TestWindows::aboutWindowIsModalAndKeepsItsContent()
 
 void TestWindows::verifyCaptionsFit(QWidget *window)
 {
+    // A window too large for its screen shows its designed content scrolled.
+    if (const auto *area = window->findChild<QScrollArea *>(QStringLiteral("screenFit")))
+        window = area->widget();
     const QRect windowArea = window->rect();
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisibleTo(window) || label->text().isEmpty())

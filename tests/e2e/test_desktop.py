@@ -2,6 +2,7 @@
 strictest about focus) on the test's X display, inside a D-Bus session.
     dbus-run-session -- test_desktop.py PATH-TO-PROGRAM"""
 
+import math
 import os
 import subprocess
 import sys
@@ -189,6 +190,88 @@ class DesktopTest(AccessibilityBus):
         x = left - window_left + 62
         for y in (top - window_top + 4, top - window_top + 16):
             self.assertEqual(pixel(self.main, x, y), READING_BLUE, f"at {x}, {y}")
+
+
+class Screen:
+    """A screen of its own size, managed by xfwm4, that the harness's tools and
+    the program reach while the test runs in it."""
+
+    def __init__(self, width, height):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        self.saved = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = ":" + number
+        try:
+            self.window_manager = harness.start_service(
+                ["xfwm4", "--replace", "--compositor=off"],
+                ready=lambda: "window id" in harness.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        except RuntimeError:
+            self.close()
+            raise
+
+    def close(self):
+        if getattr(self, "window_manager", None):
+            harness.stop_service(self.window_manager)
+        harness.stop_service(self.server)
+        if self.saved is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.saved
+
+
+class ScreenSizeTest(harness.ProgramTest):
+    """Every window, title bar and all, on a screen too small for its designed
+    size at the desktop's scale factor."""
+
+    def assert_on_screen(self, window, what):
+        x, y, width, height = frame_rect(window)
+        screen_width, screen_height = screen_size()
+        self.assertTrue(x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height,
+                        f"{what}: frame {width}x{height} at {x},{y} on a {screen_width}x{screen_height} screen")
+        return x, y, width, height
+
+    def test_every_window_lies_on_the_screen(self):
+        for scale, width, height in (("2", 1366, 768), ("1.5", 1024, 768), ("1.25", 800, 600)):
+            with self.subTest(scale=scale, screen=f"{width}x{height}"):
+                screen = Screen(width, height)
+                try:
+                    self.check_windows(self.desktop.start(QT_SCALE_FACTOR=scale), scale)
+                finally:
+                    screen.close()
+
+    def check_windows(self, process, scale):
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        time.sleep(0.3)  # the window manager frames it
+        main_x, main_y, _, _ = self.assert_on_screen(main, "main window")
+        press(main, "alt+h", "a")
+        about = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        time.sleep(0.3)
+        self.assert_on_screen(about, "about window")
+        press(about, "Escape")
+        self.assertTrue(harness.wait_until(lambda: not harness.is_viewable(about)))
+
+        result = read_a_number(process, main)
+        time.sleep(0.3)
+        x, y, width, height = self.assert_on_screen(result, "result window")
+        # Where the main window was, unless that would take it off the
+        # screen; to the pixel the scaled frame is rounded to.
+        screen_width, screen_height = screen_size()
+        near = 1 + math.ceil(float(scale))
+        self.assertTrue(abs(x - main_x) <= near or x + width + near >= screen_width, (x, main_x))
+        self.assertTrue(abs(y - main_y) <= near or y + height + near >= screen_height, (y, main_y))
+
+        press(result, "alt+F4")
+        farewell = harness.farewell_after(process, main)
+        time.sleep(0.3)
+        self.assert_on_screen(farewell, "farewell window")
+        # Its Exit, with the focus, still answers.
+        press(farewell, "Return")
+        self.assert_ends(process, within=5)
 
 
 if __name__ == "__main__":
