@@ -8,7 +8,7 @@
 #include "Services.h"
 #include "UpdateReminder.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -54,16 +54,46 @@ FarewellWindow *Program::farewellWindow() const
 void Program::start()
 {
     if (m_services.lockSingleInstance() == InstanceLock::HeldElsewhere) {
-        m_services.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information,
-                               MessageButtons::Ok);
-        shutDown();
+        // The running copy comes forward first, so that the message shows in
+        // front of it.
+        m_services.callRunningCopy([this] { refuseSecondStart(); });
         return;
     }
+    m_services.answerSecondStarts([this] { comeForward(); });
     m_services.seedRandom();
     // The question, when due, comes before the main window is visible.
     m_updateReminder->run();
     showMainWindow();
     chooseOffer();
+}
+
+void Program::refuseSecondStart()
+{
+    m_services.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information, MessageButtons::Ok);
+    shutDown();
+}
+
+void Program::comeForward()
+{
+    // The one window of the program that is shown, minimised or not.
+    QWidget *shown = nullptr;
+    for (QWidget *window : {static_cast<QWidget *>(m_farewell.data()), static_cast<QWidget *>(m_result.data()),
+                            static_cast<QWidget *>(m_main.data())}) {
+        if (window && window->isVisible()) {
+            shown = window;
+            break;
+        }
+    }
+    if (!shown || m_shuttingDown)
+        return;
+    shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+    shown->raise();
+    shown->activateWindow();
+    // An open about window or message stays in front of its window.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void Program::showMainWindow()
@@ -153,7 +183,7 @@ void Program::showFarewell()
     // further request for a window it counts as active. Shown anew, the
     // window is new to it and gets the keyboard.
     QTimer::singleShot(farewellRefocusDelayMs, m_farewell, [window = m_farewell.data()] {
-        if (!window->isVisible() || QGuiApplication::focusWindow())
+        if (!window->isVisible() || QApplication::focusWindow())
             return;
         window->hide();
         window->show();

@@ -1,6 +1,7 @@
 #include "QtServices.h"
 
 #include "AppInfo.h"
+#include "InstanceChannel.h"
 #include "Logging.h"
 #include "Platform.h"
 #include "SingleInstance.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -105,8 +107,31 @@ InstanceLock QtServices::lockSingleInstance()
     const QString folder = Platform::instanceLockFolder();
     if (folder.isEmpty())
         return InstanceLock::Unavailable;
-    return SingleInstance::take(
-        folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName) + QStringLiteral(".lock"), m_lock);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName);
+    m_channelName = Platform::instanceChannelName(path + QStringLiteral(".socket"));
+    return SingleInstance::take(path + QStringLiteral(".lock"), m_lock);
+}
+
+void QtServices::answerSecondStarts(std::function<void()> called)
+{
+    // Only the lock's holder listens, so no other copy's channel is taken over.
+    if (!m_lock || m_channelName.isEmpty())
+        return;
+    m_channel = std::make_unique<InstanceChannel>();
+    if (!m_channel->listen(m_channelName)) {
+        m_channel.reset();
+        return;
+    }
+    QObject::connect(m_channel.get(), &InstanceChannel::called, m_channel.get(), std::move(called));
+}
+
+void QtServices::callRunningCopy(std::function<void()> done)
+{
+    if (m_channelName.isEmpty()) {
+        QTimer::singleShot(0, std::move(done));
+        return;
+    }
+    InstanceChannel::call(m_channelName, [done = std::move(done)](bool) { done(); });
 }
 
 std::optional<QString> QtServices::readSetting(const QString &key)

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void linksOpenTheirPagesOnce();
     void doubleClickOnALinkOpensItsPageOnce();
     void secondCopyIsRefused();
+    void aSecondStartBringsTheShownWindowForward();
     void drawDecidesWhichOfferIsOnTop_data();
     void drawDecidesWhichOfferIsOnTop();
     void aboutWindowIsModalAndKeepsItsContent_data();
@@ -328,6 +329,8 @@ void TestWindows::secondCopyIsRefused()
     Program second(services);
     second.start();
     QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    QCOMPARE(services.runningCopyCalls, 1);
+    QVERIFY(!services.secondStart);
     QCOMPARE(services.messages.front().icon, MessageIcon::Information);
     QCOMPARE(services.endedWith, QList<int>{0});
     QVERIFY(!second.mainWindow());
@@ -339,6 +342,33 @@ void TestWindows::secondCopyIsRefused()
     third.start();
     QVERIFY(third.mainWindow());
     QVERIFY(unlockable.messages.isEmpty());
+}
+
+// Minimised or behind another window, the one window shown comes back,
+// in front and active; the hidden ones stay hidden.
+void TestWindows::aSecondStartBringsTheShownWindowForward()
+{
+    QVERIFY(m_services->secondStart);
+    QVERIFY(fillNames());
+    QVERIFY(chooseDate(29, 11, 1999));
+    for (const bool reading : {false, true}) {
+        if (reading)
+            QVERIFY(pressNext());
+        QWidget *shown = reading ? static_cast<QWidget *>(m_program->resultWindow()) : mainWindow();
+        QVERIFY(shown);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        shown->showMinimized();
+        QTRY_VERIFY(shown->isMinimized());
+        m_services->secondStart();
+        QVERIFY(!shown->isMinimized());
+        QVERIFY(shown->isVisible());
+        QTRY_VERIFY(shown->isActiveWindow());
+        QCOMPARE(mainWindow()->isVisible(), !reading);
+        QVERIFY(!m_program->farewellWindow());
+    }
 }
 
 // The offer label on top in a window, the one a click on the offer reaches.

@@ -33,6 +33,11 @@ std::optional<QString> processName(qint64 pid);
 QString programNameInLocks();
 QString hostNameInLocks();
 
+// Where a second start reaches the running copy (InstanceChannel): the
+// local server's name for a socket at that path beside the lock, reachable
+// by this user alone.
+QString instanceChannelName(const QString &pathBesideLock);
+
 // Browser.cpp: the longest address, in encoded characters, that the desktop
 // can hand to the browser.
 qsizetype longestAddress();

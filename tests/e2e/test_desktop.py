@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessible  # noqa: E402
 import harness  # noqa: E402
 from accessible import FORUM_LINK, AccessibilityBus, find_all  # noqa: E402
-from harness import MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
+from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
 READING_BLUE = (124, 165, 231)
 
@@ -181,6 +181,21 @@ class DesktopTest(AccessibilityBus):
             for owner in owners:
                 owner.terminate()
                 owner.wait(timeout=10)
+
+    def test_a_second_start_brings_the_minimised_first_copy_forward(self):
+        activate(self.main)
+        harness.xdotool("windowminimize", "--sync", self.main)
+        self.assertTrue(harness.wait_until(lambda: not harness.is_viewable(self.main)))
+        second = self.desktop.start()
+        box = harness.wait_for_window(second, APP_TITLE)
+        # Restored before the message shows, and the message in front of it.
+        self.assertTrue(harness.is_viewable(self.main))
+        self.assertTrue(harness.wait_until(lambda: active_window() == [box], timeout=5), active_window())
+        press(box, "Return")
+        self.assertEqual(second.wait(timeout=10), 0)
+        self.assertTrue(harness.wait_until(lambda: active_window() == [self.main], timeout=5),
+                        f"the first copy's window is not active ({active_window()})")
+        self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [self.main]))
 
     def test_the_closed_lists_are_the_designed_blue(self):
         # The month list's face, right of its text and left of its arrow.

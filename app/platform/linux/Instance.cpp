@@ -44,6 +44,12 @@ std::optional<QString> processName(qint64 pid)
     return QString();
 }
 
+QString instanceChannelName(const QString &pathBesideLock)
+{
+    // A socket file in the user's own runtime folder.
+    return pathBesideLock;
+}
+
 QString programNameInLocks()
 {
     // The file /proc/self/exe names, as QLockFile reads it.

@@ -1,0 +1,89 @@
+#include "InstanceChannel.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr qint64 requestLength = sizeof(InstanceChannel::request) - 1;
+constexpr qint64 answerLength = sizeof(InstanceChannel::answer) - 1;
+
+// Ends a connection that has not finished within the time limit.
+void limitTime(QLocalSocket *socket)
+{
+    QTimer::singleShot(InstanceChannel::timeLimitMs, socket, [socket] { socket->abort(); });
+}
+
+} // namespace
+
+InstanceChannel::InstanceChannel(QObject *parent)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::serve);
+}
+
+bool InstanceChannel::listen(const QString &name)
+{
+    if (m_server->listen(name))
+        return true;
+    // Left by a copy that ended without closing it: the lock says no copy
+    // runs, so it is nobody's.
+    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
+        return false;
+    QLocalServer::removeServer(name);
+    return m_server->listen(name);
+}
+
+void InstanceChannel::serve()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        limitTime(socket);
+        // Read only once the whole request is there; anything else is dropped.
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (socket->bytesAvailable() < requestLength)
+                return;
+            const bool asked = socket->read(requestLength) == QByteArray(request);
+            if (!asked) {
+                socket->abort();
+                return;
+            }
+            Q_EMIT called();
+            socket->write(answer);
+            socket->disconnectFromServer();
+        });
+    }
+}
+
+void InstanceChannel::call(const QString &name, const std::function<void(bool answered)> &done)
+{
+    auto *socket = new QLocalSocket;
+    // Called once, whichever way the call ends; the socket goes after it.
+    auto finish = std::make_shared<std::function<void(bool)>>([socket, done](bool answered) {
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+        done(answered);
+    });
+    const auto once = [finish](bool answered) {
+        if (const auto callback = std::exchange(*finish, nullptr))
+            callback(answered);
+    };
+    QObject::connect(socket, &QLocalSocket::connected, socket, [socket] { socket->write(request); });
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, once] {
+        if (socket->bytesAvailable() >= answerLength)
+            once(socket->read(answerLength) == QByteArray(answer));
+    });
+    QObject::connect(socket, &QLocalSocket::errorOccurred, socket, [once] { once(false); });
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [once] { once(false); });
+    QTimer::singleShot(timeLimitMs, socket, [once] { once(false); });
+    // From the event loop, so that done never runs before call returns.
+    QMetaObject::invokeMethod(
+        socket, [socket, name] { socket->connectToServer(name); }, Qt::QueuedConnection);
+}
