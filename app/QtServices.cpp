@@ -53,6 +53,10 @@ MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, Mess
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
                     AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    // A box of no window of its own (a second start's) is not to be hidden
+    // behind a window kept on top, the farewell window of the copy running.
+    if (!parent)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

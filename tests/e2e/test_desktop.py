@@ -11,7 +11,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessible  # noqa: E402
 import harness  # noqa: E402
-from accessible import FORUM_LINK, AccessibilityBus, find_all  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus, find, find_all  # noqa: E402
 from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
 READING_BLUE = (124, 165, 231)
@@ -64,6 +64,28 @@ def frame_rect(window):
     extents = harness.tool("xprop", "-id", window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
     return x - left, y - top, width + left + right, height + top + bottom
+
+
+def stacking():
+    """The managed windows, bottom to top."""
+    listed = harness.tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1]
+    return [str(int(window, 16)) for window in listed.replace(",", " ").split()]
+
+
+def above(upper, lower):
+    order = stacking()
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+STAND_IN_BROWSER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "stand_in_browser.py")
+
+
+def open_in_stand_in_browser(desktop):
+    """Has the program's xdg-open start a stand-in browser, a plain X window
+    named "Stand-in browser", which records the address as before."""
+    with open(os.path.join(desktop.bin, "xdg-open"), "w") as opener:
+        opener.write(f'#!/bin/sh\n{sys.executable} {STAND_IN_BROWSER} "{desktop.opened_log}" "$1" '
+                     ">/dev/null 2>&1 &\n")
 
 
 def screen_size():
@@ -196,6 +218,70 @@ class DesktopTest(AccessibilityBus):
         self.assertTrue(harness.wait_until(lambda: active_window() == [self.main], timeout=5),
                         f"the first copy's window is not active ({active_window()})")
         self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [self.main]))
+
+    def test_what_the_farewell_window_opens_comes_up_in_front_and_the_keyboard_comes_back(self):
+        open_in_stand_in_browser(self.desktop)
+        farewell = harness.file_exit(self.process, self.main, reach=activate)
+        self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
+        window = next(w for w in find_all(self.application(self.process), "frame")
+                      if find(w, "link", "Click Here To Visit Zelvora"))
+
+        def use(name, *keys):
+            # The control takes the focus in the active window; the keys follow.
+            node = harness.wait_until(lambda: self.pyatspi.findDescendant(window, lambda n: n.name == name))
+            self.assertIsNotNone(node, name)
+            node.queryComponent().grabFocus()
+            self.assertTrue(harness.wait_until(lambda: accessible.is_focused(node), timeout=5), name)
+            harness.xdotool("key", "--clearmodifiers", *keys)
+
+        def refer():
+            for name, typed in [("Your Name", "Ann"), ("Your Email Address", "ann@example.org"),
+                                ("Friend's Name", "Bob"), ("Friend's Email Address", "bob@example.org")]:
+                use(name)
+                harness.xdotool("type", "--delay", "5", typed)
+            harness.xdotool("key", "--clearmodifiers", "alt+n")
+
+        ways = {
+            "Runeforum": lambda: use("Click Here To Visit Runeforum Now", "space"),
+            "Zelvora": lambda: use("Click Here To Visit Zelvora", "Return"),
+            "the referral": refer,
+        }
+        for way, act in ways.items():
+            with self.subTest(way):
+                for leftover in harness.xdotool("search", "--name", "^Stand-in browser$"):
+                    harness.close_box(leftover)  # from a way that failed
+                opened = len(self.desktop.opened())
+                act()
+                browser = harness.wait_until(lambda: harness.xdotool("search", "--name", "^Stand-in browser$"),
+                                             timeout=10)
+                self.assertTrue(browser, f"no page opened ({self.desktop.opened()[opened:]})")
+                self.assertEqual(len(self.desktop.opened()), opened + 1)
+                self.assertTrue(harness.wait_until(lambda: above(browser[0], farewell), timeout=5), stacking())
+                self.assertTrue(harness.wait_until(lambda: active_window() == browser, timeout=5), active_window())
+                harness.close_box(browser[0])
+                self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [farewell], timeout=5),
+                                f"the keyboard does not come back to the farewell window: "
+                                f"{harness.xdotool('getwindowfocus')}")
+                self.assertEqual(active_window(), [farewell])
+                # On top again.
+                self.assertIn("_NET_WM_STATE_ABOVE", harness.tool("xprop", "-id", farewell, "_NET_WM_STATE"))
+        # Typed keys reach it, with no click: Exit by its mnemonic.
+        harness.xdotool("key", "alt+x")
+        self.assert_ends(self.process, within=5)
+
+    def test_a_second_start_shows_its_message_in_front_of_the_farewell_window(self):
+        farewell = harness.file_exit(self.process, self.main, reach=activate)
+        self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
+        second = self.desktop.start()
+        box = harness.wait_for_window(second, APP_TITLE)
+        self.assertTrue(harness.wait_until(lambda: above(box, farewell), timeout=5), stacking())
+        self.assertTrue(harness.wait_until(lambda: active_window() == [box], timeout=5), active_window())
+        harness.xdotool("key", "Return")
+        self.assertEqual(second.wait(timeout=10), 0)
+        self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [farewell], timeout=5),
+                        f"the keyboard does not come back to the farewell window: {harness.xdotool('getwindowfocus')}")
+        harness.xdotool("key", "alt+x")
+        self.assert_ends(self.process, within=5)
 
     def test_the_closed_lists_are_the_designed_blue(self):
         # The month list's face, right of its text and left of its arrow.
