@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr qint64 requestLength = sizeof(InstanceChannel::request) - 1;
-constexpr qint64 answerLength = sizeof(InstanceChannel::answer) - 1;
-
 // Ends a connection that has not finished within the time limit.
 void limitTime(QLocalSocket *socket)
 {
@@ -19,6 +16,16 @@ void limitTime(QLocalSocket *socket)
 }
 
 } // namespace
+
+QByteArray InstanceChannel::request()
+{
+    return QByteArrayLiteral("come forward\n");
+}
+
+QByteArray InstanceChannel::answer()
+{
+    return QByteArrayLiteral("done\n");
+}
 
 InstanceChannel::InstanceChannel(QObject *parent)
     : QObject(parent)
@@ -47,15 +54,16 @@ void InstanceChannel::serve()
         limitTime(socket);
         // Read only once the whole request is there; anything else is dropped.
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < requestLength)
+            const QByteArray expected = request();
+            if (socket->bytesAvailable() < expected.size())
                 return;
-            const bool asked = socket->read(requestLength) == QByteArray(request);
+            const bool asked = socket->read(expected.size()) == expected;
             if (!asked) {
                 socket->abort();
                 return;
             }
             Q_EMIT called();
-            socket->write(answer);
+            socket->write(answer());
             socket->disconnectFromServer();
         });
     }
@@ -75,10 +83,11 @@ void InstanceChannel::call(const QString &name, const std::function<void(bool an
         if (const auto callback = std::exchange(*finish, nullptr))
             callback(answered);
     };
-    QObject::connect(socket, &QLocalSocket::connected, socket, [socket] { socket->write(request); });
+    QObject::connect(socket, &QLocalSocket::connected, socket, [socket] { socket->write(request()); });
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, once] {
-        if (socket->bytesAvailable() >= answerLength)
-            once(socket->read(answerLength) == QByteArray(answer));
+        const QByteArray expected = answer();
+        if (socket->bytesAvailable() >= expected.size())
+            once(socket->read(expected.size()) == expected);
     });
     QObject::connect(socket, &QLocalSocket::errorOccurred, socket, [once] { once(false); });
     QObject::connect(socket, &QLocalSocket::disconnected, socket, [once] { once(false); });

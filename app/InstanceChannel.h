@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -18,8 +19,8 @@ class InstanceChannel final : public QObject
 public:
     // What a second start sends, and the running copy's answer once it has
     // come forward.
-    static constexpr char request[] = "come forward\n";
-    static constexpr char answer[] = "done\n";
+    static QByteArray request();
+    static QByteArray answer();
     // How long either side gives the other.
     static constexpr int timeLimitMs = 1000;
 

@@ -84,12 +84,15 @@ void Program::comeForward()
             break;
         }
     }
-    if (!shown || m_shuttingDown)
+    if (m_shuttingDown)
         return;
-    shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-    shown->raise();
-    shown->activateWindow();
-    // An open about window or message stays in front of its window.
+    if (shown) {
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->raise();
+        shown->activateWindow();
+    }
+    // An open about window or message (the update question comes before any
+    // window) stays in front.
     if (QWidget *modal = QApplication::activeModalWidget()) {
         modal->raise();
         modal->activateWindow();

@@ -132,9 +132,10 @@ void QtServices::answerSecondStarts(std::function<void()> called)
 void QtServices::callRunningCopy(std::function<void()> done)
 {
     if (m_channelName.isEmpty()) {
-        QTimer::singleShot(0, std::move(done));
+        QTimer::singleShot(0, QCoreApplication::instance(), std::move(done));
         return;
     }
+    Platform::allowRunningCopyToComeForward();
     InstanceChannel::call(m_channelName, [done = std::move(done)](bool) { done(); });
 }
 

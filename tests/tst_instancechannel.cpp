@@ -100,7 +100,7 @@ void TestInstanceChannel::anythingButTheRequestIsDropped_data()
 {
     QTest::addColumn<QByteArray>("sent");
     QTest::newRow("nothing") << QByteArray();
-    QTest::newRow("part of the request") << QByteArray(InstanceChannel::request).left(4);
+    QTest::newRow("part of the request") << InstanceChannel::request().left(4);
     QTest::newRow("another request") << QByteArray("quit now please\n");
 }
 

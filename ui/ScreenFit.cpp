@@ -13,7 +13,7 @@
 
 namespace ScreenFit {
 
-QRect fitted(const QRect &frame, const QRect &available)
+QRect fitted(QRect frame, QRect available)
 {
     const QSize size = frame.size().boundedTo(available.size());
     const int left = std::clamp(frame.left(), available.left(), available.left() + available.width() - size.width());
@@ -21,7 +21,7 @@ QRect fitted(const QRect &frame, const QRect &available)
     return {QPoint(left, top), size};
 }
 
-QRect centred(const QSize &frame, const QRect &available)
+QRect centred(QSize frame, QRect available)
 {
     QRect rect(QPoint(), frame);
     rect.moveCenter(available.center());
@@ -84,7 +84,7 @@ QScrollArea *newScrollArea(QWidget *parent)
 
 // Moves a window's controls into a page of the designed size inside a scroll
 // area of the given size.
-void scrollContent(QWidget *window, const QSize &view)
+void scrollContent(QWidget *window, QSize view)
 {
     QWidget *focus = window->focusWidget();
     if (auto *mainWindow = qobject_cast<QMainWindow *>(window)) {

@@ -14,9 +14,9 @@ namespace ScreenFit {
 
 // Where a frame goes: no larger than the free area, and moved the least that
 // puts it inside.
-QRect fitted(const QRect &frame, const QRect &available);
+QRect fitted(QRect frame, QRect available);
 // A frame of that size in the middle of the free area, inside it.
-QRect centred(const QSize &frame, const QRect &available);
+QRect centred(QSize frame, QRect available);
 
 // Shrinks a window not yet shown that would not fit its screen (or the one
 // given), its content then in a scroll area; answers whether it had to.

@@ -37,6 +37,9 @@ QString hostNameInLocks();
 // local server's name for a socket at that path beside the lock, reachable
 // by this user alone.
 QString instanceChannelName(const QString &pathBesideLock);
+// Lets the running copy, asked by this second start, put its window in
+// front, where the platform lets only the program in front do that.
+void allowRunningCopyToComeForward();
 
 // Browser.cpp: the longest address, in encoded characters, that the desktop
 // can hand to the browser.

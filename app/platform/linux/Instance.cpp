@@ -50,6 +50,11 @@ QString instanceChannelName(const QString &pathBesideLock)
     return pathBesideLock;
 }
 
+void allowRunningCopyToComeForward()
+{
+    // Nothing to hand on: the window manager weighs the request itself.
+}
+
 QString programNameInLocks()
 {
     // The file /proc/self/exe names, as QLockFile reads it.

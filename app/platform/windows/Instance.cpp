@@ -55,6 +55,13 @@ QString instanceChannelName(const QString &pathBesideLock)
     return QStringLiteral("KZLifePathNumber-") + QString::fromLatin1(digest.left(32));
 }
 
+void allowRunningCopyToComeForward()
+{
+    // Only the program in front may bring another one forward: this one,
+    // just started by the user, hands that on.
+    ::AllowSetForegroundWindow(ASFW_ANY);
+}
+
 QString programNameInLocks()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
