@@ -1,5 +1,6 @@
 #include "InstanceChannel.h"
 
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -71,7 +72,9 @@ void InstanceChannel::serve()
 
 void InstanceChannel::call(const QString &name, const std::function<void(bool answered)> &done)
 {
-    auto *socket = new QLocalSocket;
+    // Owned by the application as well, so nothing is left should the event
+    // loop end before the socket's deletion comes round.
+    auto *socket = new QLocalSocket(QCoreApplication::instance());
     // Called once, whichever way the call ends; the socket goes after it.
     auto finish = std::make_shared<std::function<void(bool)>>([socket, done](bool answered) {
         socket->disconnect();
