@@ -75,6 +75,8 @@ void Program::refuseSecondStart()
 
 void Program::comeForward()
 {
+    if (m_shuttingDown)
+        return;
     // The one window of the program that is shown, minimised or not.
     QWidget *shown = nullptr;
     for (QWidget *window : {static_cast<QWidget *>(m_farewell.data()), static_cast<QWidget *>(m_result.data()),
@@ -84,8 +86,6 @@ void Program::comeForward()
             break;
         }
     }
-    if (m_shuttingDown)
-        return;
     if (shown) {
         shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
         shown->raise();

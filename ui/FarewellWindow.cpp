@@ -69,7 +69,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
 
     // Above other windows. Where the platform has no such thing (Wayland),
     // the hint is simply passed over.
-    setKeptOnTop(true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 void FarewellWindow::buildHeader()
