@@ -1,14 +1,14 @@
 #include "Program.h"
 
 #include "FarewellWindow.h"
-#include "Look.h"
 #include "MainWindow.h"
 #include "PromotionLabels.h"
 #include "ResultWindow.h"
+#include "ScreenFit.h"
 #include "Services.h"
 #include "UpdateReminder.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -54,16 +54,49 @@ FarewellWindow *Program::farewellWindow() const
 void Program::start()
 {
     if (m_services.lockSingleInstance() == InstanceLock::HeldElsewhere) {
-        m_services.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information,
-                               MessageButtons::Ok);
-        shutDown();
+        // The running copy comes forward first, so that the message shows in
+        // front of it.
+        m_services.callRunningCopy([this] { refuseSecondStart(); });
         return;
     }
+    m_services.answerSecondStarts([this] { comeForward(); });
     m_services.seedRandom();
     // The question, when due, comes before the main window is visible.
     m_updateReminder->run();
     showMainWindow();
     chooseOffer();
+}
+
+void Program::refuseSecondStart()
+{
+    m_services.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information, MessageButtons::Ok);
+    shutDown();
+}
+
+void Program::comeForward()
+{
+    if (m_shuttingDown)
+        return;
+    // The one window of the program that is shown, minimised or not.
+    QWidget *shown = nullptr;
+    for (QWidget *window : {static_cast<QWidget *>(m_farewell.data()), static_cast<QWidget *>(m_result.data()),
+                            static_cast<QWidget *>(m_main.data())}) {
+        if (window && window->isVisible()) {
+            shown = window;
+            break;
+        }
+    }
+    if (shown) {
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->raise();
+        shown->activateWindow();
+    }
+    // An open about window or message (the update question comes before any
+    // window) stays in front.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void Program::showMainWindow()
@@ -78,6 +111,10 @@ void Program::showMainWindow()
         connect(window, &MainWindow::readingRequested, this, &Program::showReading);
         connect(window, &MainWindow::closing, this, [this, window] { windowClosing(window); });
         m_main = window;
+        // Where it fits, the window manager places it; where it does not,
+        // it is made to fit and placed here.
+        if (ScreenFit::fitSize(window))
+            ScreenFit::centre(window);
     }
     m_main->show();
 }
@@ -97,6 +134,14 @@ void Program::showReading(int number)
     connect(window, &ResultWindow::backRequested, this, &Program::returnToMainWindow);
     connect(window, &ResultWindow::closing, this, [this, window] { windowClosing(window); });
     m_result = window;
+    // In the main window's place, on its screen.
+    if (m_main && m_main->isVisible()) {
+        ScreenFit::fitSize(window, m_main->screen());
+        ScreenFit::placeAt(window, m_main->frameGeometry().topLeft());
+    } else {
+        ScreenFit::fitSize(window);
+        ScreenFit::centre(window);
+    }
     // The reading shows before the main window hides, so there is always a window.
     window->show();
     if (m_main)
@@ -122,7 +167,8 @@ void Program::createFarewell()
     connect(window, &FarewellWindow::exitRequested, this, &Program::shutDown);
     connect(window, &FarewellWindow::closing, this, [this, window] { windowClosing(window); });
     m_farewell = window;
-    Look::centreOnScreen(window);
+    ScreenFit::fitSize(window);
+    ScreenFit::centre(window);
 }
 
 void Program::showFarewell()
@@ -140,7 +186,7 @@ void Program::showFarewell()
     // further request for a window it counts as active. Shown anew, the
     // window is new to it and gets the keyboard.
     QTimer::singleShot(farewellRefocusDelayMs, m_farewell, [window = m_farewell.data()] {
-        if (!window->isVisible() || QGuiApplication::focusWindow())
+        if (!window->isVisible() || QApplication::focusWindow())
             return;
         window->hide();
         window->show();

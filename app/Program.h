@@ -35,6 +35,11 @@ public:
     FarewellWindow *farewellWindow() const;
 
 private:
+    // A second start: the message, then the end.
+    void refuseSecondStart();
+    // This copy, asked by a second start: its shown window restored, raised
+    // and active.
+    void comeForward();
     void showMainWindow();
     void chooseOffer();
     void showReading(int number);

@@ -1,6 +1,7 @@
 #include "QtServices.h"
 
 #include "AppInfo.h"
+#include "InstanceChannel.h"
 #include "Logging.h"
 #include "MessageBoxes.h"
 #include "Platform.h"
@@ -97,6 +98,10 @@ MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, Mess
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
                     AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    // A box of no window of its own (a second start's) is not to be hidden
+    // behind a window kept on top, the farewell window of the copy running.
+    if (!parent)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -152,8 +157,32 @@ InstanceLock QtServices::lockSingleInstance()
     const QString folder = Platform::instanceLockFolder();
     if (folder.isEmpty())
         return InstanceLock::Unavailable;
-    return SingleInstance::take(
-        folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName) + QStringLiteral(".lock"), m_lock);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName);
+    m_channelName = Platform::instanceChannelName(path + QStringLiteral(".socket"));
+    return SingleInstance::take(path + QStringLiteral(".lock"), m_lock);
+}
+
+void QtServices::answerSecondStarts(std::function<void()> called)
+{
+    // Only the lock's holder listens, so no other copy's channel is taken over.
+    if (!m_lock || m_channelName.isEmpty())
+        return;
+    m_channel = std::make_unique<InstanceChannel>();
+    if (!m_channel->listen(m_channelName)) {
+        m_channel.reset();
+        return;
+    }
+    QObject::connect(m_channel.get(), &InstanceChannel::called, m_channel.get(), std::move(called));
+}
+
+void QtServices::callRunningCopy(std::function<void()> done)
+{
+    if (m_channelName.isEmpty()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), std::move(done));
+        return;
+    }
+    Platform::allowRunningCopyToComeForward();
+    InstanceChannel::call(m_channelName, [done = std::move(done)](bool) { done(); });
 }
 
 std::optional<QString> QtServices::readSetting(const QString &key)

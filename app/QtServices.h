@@ -3,9 +3,11 @@
 #include "Services.h"
 
 #include <QRandomGenerator>
+#include <QString>
 
 #include <memory>
 
+class InstanceChannel;
 class QLockFile;
 
 // The real services, on Qt's own facilities.
@@ -24,10 +26,15 @@ public:
     void clearClipboard() override;
     void endProcess(int exitCode) override;
     InstanceLock lockSingleInstance() override;
+    void answerSecondStarts(std::function<void()> called) override;
+    void callRunningCopy(std::function<void()> done) override;
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
 
 private:
     QRandomGenerator m_random;
     std::unique_ptr<QLockFile> m_lock;
+    // The running copy's name on the instance channel, once the lock is taken or found held.
+    QString m_channelName;
+    std::unique_ptr<InstanceChannel> m_channel;
 };

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 class QDate;
@@ -55,6 +56,13 @@ public:
 
     // Taken once at start-up and held for the life of the process.
     virtual InstanceLock lockSingleInstance() = 0;
+    // With the lock acquired: `called` runs whenever a second start asks
+    // this copy to come forward.
+    virtual void answerSecondStarts(std::function<void()> called) = 0;
+    // With the lock held elsewhere: asks the running copy to come forward;
+    // `done` runs once it has, or after a short time limit, and never before
+    // this returns.
+    virtual void callRunningCopy(std::function<void()> done) = 0;
 
     // The per-user settings store. Reading answers nullopt for a missing or
     // unreadable value; writing answers whether the value reached the store.

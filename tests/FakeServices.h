@@ -33,6 +33,8 @@ public:
     int clipboardClears = 0;
     QList<int> endedWith;
     InstanceLock lockAnswer = InstanceLock::Acquired;
+    std::function<void()> secondStart; // what a second start would run here
+    int runningCopyCalls = 0;
     QHash<QString, QString> settings;
     bool settingsReadable = true;
     bool settingsWritable = true;
@@ -58,6 +60,12 @@ public:
     void clearClipboard() override { ++clipboardClears; }
     void endProcess(int exitCode) override { endedWith.append(exitCode); }
     InstanceLock lockSingleInstance() override { return lockAnswer; }
+    void answerSecondStarts(std::function<void()> called) override { secondStart = std::move(called); }
+    void callRunningCopy(std::function<void()> done) override
+    {
+        ++runningCopyCalls;
+        done();
+    }
 
     std::optional<QString> readSetting(const QString &key) override
     {

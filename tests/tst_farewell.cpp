@@ -25,6 +25,8 @@ private Q_SLOTS:
     void spaceIsRefusedOnlyInTypedEmailAddresses();
     void check1OpensTheHomePageOncePerClick();
     void referralChecksAndSubmission();
+    void aPageItOpensComesInFrontUntilItIsActiveAgain_data();
+    void aPageItOpensComesInFrontUntilItIsActiveAgain();
 };
 
 void TestFarewell::farewellCreatedAsDesigned_data()
@@ -252,3 +254,47 @@ void TestFarewell::referralChecksAndSubmission()
 
 QTEST_MAIN(TestFarewell)
 #include "tst_farewell.moc"
+
+void TestFarewell::aPageItOpensComesInFrontUntilItIsActiveAgain_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Runeforum") << "Check1";
+    QTest::newRow("Zelvora") << "lblGoToHome";
+    QTest::newRow("referral") << "cmdSubmit";
+}
+
+void TestFarewell::aPageItOpensComesInFrontUntilItIsActiveAgain()
+{
+    QFETCH(QString, way);
+    FarewellWindow *window = farewell();
+    QVERIFY(window);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    const auto onTop = [window] {
+        return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    QVERIFY(onTop());
+    if (way == QLatin1String("cmdSubmit")) {
+        for (const auto &[box, text] :
+             {std::pair{"txtName", "Ann"}, std::pair{"txtEmail", "ann@example.org"}, std::pair{"txtFriendName", "Bob"},
+              std::pair{"txtFriendEmail", "bob@example.org"}})
+            control<QLineEdit>(window, box)->setText(QLatin1String(text));
+    }
+    auto *control = window->findChild<QWidget *>(way);
+    QVERIFY(control);
+    QTest::mouseClick(control, Qt::LeftButton);
+    QCOMPARE(m_services->openedUrls.size(), 1);
+    QVERIFY(!onTop());
+    QVERIFY(window->isVisible());
+
+    // The page takes the front; once the window is active again, it is on
+    // top again.
+    QWidget page;
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QVERIFY(!onTop());
+    page.close();
+    window->activateWindow();
+    QTRY_VERIFY(onTop());
+}

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void invalidInputKeepsTheMainWindow_data();
     void invalidInputKeepsTheMainWindow();
     void nextShowsTheReadingAndBackKeepsTheInput();
+    void theReadingTakesTheMainWindowsPlace();
     void mouseOverTheReadingEmptiesTheClipboard();
     void typedLettersBecomeCapitalsPastedTextDoesNot();
     void everyLetterBecomesItsCapitalHoweverTyped_data();
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void linksOpenTheirPagesOnce();
     void doubleClickOnALinkOpensItsPageOnce();
     void secondCopyIsRefused();
+    void aSecondStartBringsTheShownWindowForward();
     void drawDecidesWhichOfferIsOnTop_data();
     void drawDecidesWhichOfferIsOnTop();
     void aboutWindowIsModalAndKeepsItsContent_data();
@@ -218,6 +221,19 @@ void TestWindows::nextShowsTheReadingAndBackKeepsTheInput()
     const QString text = newDisplay->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Your Duda Zizi Zadura is: 11\n\n")));
     QCOMPARE(text.count(QStringLiteral("Your Duda Zizi Zadura is:")), 1);
+}
+
+void TestWindows::theReadingTakesTheMainWindowsPlace()
+{
+    const QPoint place(90, 70);
+    mainWindow()->move(place);
+    QCOMPARE(mainWindow()->frameGeometry().topLeft(), place);
+    QVERIFY(fillNames());
+    QVERIFY(chooseDate(29, 11, 1999));
+    QVERIFY(pressNext());
+    ResultWindow *result = m_program->resultWindow();
+    QVERIFY(result);
+    QCOMPARE(result->frameGeometry().topLeft(), place);
 }
 
 void TestWindows::mouseOverTheReadingEmptiesTheClipboard()
@@ -393,6 +409,8 @@ void TestWindows::secondCopyIsRefused()
     Program second(services);
     second.start();
     QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    QCOMPARE(services.runningCopyCalls, 1);
+    QVERIFY(!services.secondStart);
     QCOMPARE(services.messages.front().icon, MessageIcon::Information);
     QCOMPARE(services.endedWith, QList<int>{0});
     QVERIFY(!second.mainWindow());
@@ -404,6 +422,33 @@ void TestWindows::secondCopyIsRefused()
     third.start();
     QVERIFY(third.mainWindow());
     QVERIFY(unlockable.messages.isEmpty());
+}
+
+// Minimised or behind another window, the one window shown comes back,
+// in front and active; the hidden ones stay hidden.
+void TestWindows::aSecondStartBringsTheShownWindowForward()
+{
+    QVERIFY(m_services->secondStart);
+    QVERIFY(fillNames());
+    QVERIFY(chooseDate(29, 11, 1999));
+    for (const bool reading : {false, true}) {
+        if (reading)
+            QVERIFY(pressNext());
+        QWidget *shown = reading ? static_cast<QWidget *>(m_program->resultWindow()) : mainWindow();
+        QVERIFY(shown);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        shown->showMinimized();
+        QTRY_VERIFY(shown->isMinimized());
+        m_services->secondStart();
+        QVERIFY(!shown->isMinimized());
+        QVERIFY(shown->isVisible());
+        QTRY_VERIFY(shown->isActiveWindow());
+        QCOMPARE(mainWindow()->isVisible(), !reading);
+        QVERIFY(!m_program->farewellWindow());
+    }
 }
 
 // The offer label on top in a window, the one a click on the offer reaches.
@@ -518,6 +563,9 @@ void TestWindows::aboutWindowIsModalAndKeepsItsContent()
 
 void TestWindows::verifyCaptionsFit(QWidget *window)
 {
+    // A window too large for its screen shows its designed content scrolled.
+    if (const auto *area = window->findChild<QScrollArea *>(QStringLiteral("screenFit")))
+        window = area->widget();
     const QRect windowArea = window->rect();
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisibleTo(window) || label->text().isEmpty())

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -182,6 +183,8 @@ QWidget *FarewellWindow::buildCatalogueFrame()
     link->setWordWrap(false);
     Look::setTextColour(link, Look::catalogueYellow());
     Twips::place(link, 75, 4250, 3585, 210);
+    // Before the page opens: connected first, so it runs first.
+    connect(link, &LinkLabel::clicked, this, &FarewellWindow::stepDownForPage);
     PromotionLabels::openOnClick(link, m_services, WebPages::Page::Catalogue);
     return link;
 }
@@ -231,8 +234,31 @@ bool FarewellWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void FarewellWindow::setKeptOnTop(bool onTop)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == windowFlags())
+        return;
+    // Told to the shown window as it is: setWindowFlags() would hide it and
+    // show it anew.
+    overrideWindowFlags(flags);
+    if (QWindow *handle = windowHandle())
+        handle->setFlags(flags);
+}
+
+bool FarewellWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        setKeptOnTop(true);
+    return QWidget::event(event);
+}
+
 void FarewellWindow::submitReferral()
 {
+    // A refused referral only shows a message, after which the window is
+    // active, and on top, again.
+    stepDownForPage();
     Referral::submit(
         m_services, this,
         {m_nameEdit->text(), m_emailEdit->text(), messageText(), m_friendNameEdit->text(), m_friendEmailEdit->text()});
@@ -243,6 +269,7 @@ void FarewellWindow::visitForum()
     if (!m_visitForumButton->isChecked())
         return;
     m_visitForumButton->setChecked(false);
+    stepDownForPage();
     WebPages::open(m_services, WebPages::Page::Home);
 }
 

@@ -27,6 +27,7 @@ Q_SIGNALS:
     void closing();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -39,6 +40,11 @@ private:
     QWidget *buildCatalogueFrame();
     QLineEdit *addReferralBox(QWidget *frame, const char *name, const QString &hint, int left, int top);
 
+    // Above other windows as designed, yet a page it opens must come up in
+    // front of it: it steps down as it opens one, and back up once it is
+    // active again.
+    void setKeptOnTop(bool onTop);
+    void stepDownForPage() { setKeptOnTop(false); }
     void submitReferral();
     void visitForum();
     // The message box keeps its line breaks as CR LF, as it was designed.

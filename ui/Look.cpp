@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 #include <utility>
@@ -172,35 +171,6 @@ QPalette readingPalette()
 }
 
 } // namespace
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    // A window not yet shown has no frame yet; another window of the program
-    // that is shown has one from the same window manager, as wide.
-    const auto frameOf = [](const QWidget *shown) {
-        const QRect frame = shown->frameGeometry();
-        const QRect inner = shown->geometry();
-        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                        frame.bottom() - inner.bottom());
-    };
-    QMargins margins = frameOf(window);
-    if (margins.isNull() && !window->isVisible()) {
-        for (const QWidget *other : QApplication::topLevelWidgets()) {
-            if (other != window && other->isVisible() && !frameOf(other).isNull()) {
-                margins = frameOf(other);
-                break;
-            }
-        }
-    }
-    QRect frame = QRect(QPoint(), window->size()).marginsAdded(margins);
-    frame.moveCenter(screen->availableGeometry().center());
-    // Placed by its inside: a position given for the frame before the frame
-    // is known is taken differently by different window managers.
-    window->setGeometry(frame.marginsRemoved(margins));
-}
 
 namespace {
 

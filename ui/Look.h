@@ -53,8 +53,6 @@ void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole ro
 // Makes a label big enough for its text: a wrapping label grows downwards,
 // a single-line one grows to the right, or leftwards where the window ends.
 void growToFit(QLabel *label);
-// Places a window in the middle of its screen's free area.
-void centreOnScreen(QWidget *window);
 // Opaque background of the given colour.
 void setBackground(QWidget *widget, const QColor &colour);
 // Tab moves through the widgets in the order given.

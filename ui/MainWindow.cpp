@@ -9,6 +9,7 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PromotionLabels.h"
+#include "ScreenFit.h"
 #include "Services.h"
 #include "Twips.h"
 #include "Validation.h"
@@ -365,7 +366,8 @@ void MainWindow::next()
 void MainWindow::about()
 {
     AboutDialog dialog(m_services, this);
-    Look::centreOnScreen(&dialog);
+    ScreenFit::fitSize(&dialog);
+    ScreenFit::centre(&dialog);
     dialog.exec();
 }
 

@@ -36,6 +36,14 @@ std::optional<QString> processName(qint64 pid);
 QString programNameInLocks();
 QString hostNameInLocks();
 
+// Where a second start reaches the running copy (InstanceChannel): the
+// local server's name for a socket at that path beside the lock, reachable
+// by this user alone.
+QString instanceChannelName(const QString &pathBesideLock);
+// Lets the running copy, asked by this second start, put its window in
+// front, where the platform lets only the program in front do that.
+void allowRunningCopyToComeForward();
+
 // Browser.cpp: the longest address, in encoded characters, that the desktop
 // can hand to the browser; and handing an address to the desktop's browser
 // without waiting for it. Where the platform tells that no browser could be

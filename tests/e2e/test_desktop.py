@@ -2,6 +2,7 @@
 strictest about focus) on the test's X display, inside a D-Bus session.
     dbus-run-session -- test_desktop.py PATH-TO-PROGRAM"""
 
+import math
 import os
 import subprocess
 import sys
@@ -10,8 +11,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessible  # noqa: E402
 import harness  # noqa: E402
-from accessible import FORUM_LINK, AccessibilityBus  # noqa: E402
-from harness import MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
+from accessible import FORUM_LINK, AccessibilityBus, find, find_all  # noqa: E402
+from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION, activate  # noqa: E402
 
 READING_BLUE = (124, 165, 231)
 # The controls that show a text, and how far inside their edges it lies.
@@ -103,6 +104,28 @@ def frame_rect(window):
     extents = harness.tool("xprop", "-id", window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
     return x - left, y - top, width + left + right, height + top + bottom
+
+
+def stacking():
+    """The managed windows, bottom to top."""
+    listed = harness.tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1]
+    return [str(int(window, 16)) for window in listed.replace(",", " ").split()]
+
+
+def above(upper, lower):
+    order = stacking()
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+STAND_IN_BROWSER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "stand_in_browser.py")
+
+
+def open_in_stand_in_browser(desktop):
+    """Has the program's xdg-open start a stand-in browser, a plain X window
+    named "Stand-in browser", which records the address as before."""
+    with open(os.path.join(desktop.bin, "xdg-open"), "w") as opener:
+        opener.write(f'#!/bin/sh\n{sys.executable} {STAND_IN_BROWSER} "{desktop.opened_log}" "$1" '
+                     ">/dev/null 2>&1 &\n")
 
 
 def screen_size():
@@ -221,6 +244,85 @@ class DesktopTest(AccessibilityBus):
                 owner.terminate()
                 owner.wait(timeout=10)
 
+    def test_a_second_start_brings_the_minimised_first_copy_forward(self):
+        activate(self.main)
+        harness.xdotool("windowminimize", "--sync", self.main)
+        self.assertTrue(harness.wait_until(lambda: not harness.is_viewable(self.main)))
+        second = self.desktop.start()
+        box = harness.wait_for_window(second, APP_TITLE)
+        # Restored before the message shows, and the message in front of it.
+        self.assertTrue(harness.is_viewable(self.main))
+        self.assertTrue(harness.wait_until(lambda: active_window() == [box], timeout=5), active_window())
+        press(box, "Return")
+        self.assertEqual(second.wait(timeout=10), 0)
+        self.assertTrue(harness.wait_until(lambda: active_window() == [self.main], timeout=5),
+                        f"the first copy's window is not active ({active_window()})")
+        self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [self.main]))
+
+    def test_what_the_farewell_window_opens_comes_up_in_front_and_the_keyboard_comes_back(self):
+        open_in_stand_in_browser(self.desktop)
+        farewell = harness.file_exit(self.process, self.main, reach=activate)
+        self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
+        window = next(w for w in find_all(self.application(self.process), "frame")
+                      if find(w, "link", "Click Here To Visit Zelvora"))
+
+        def use(name, *keys):
+            # The control takes the focus in the active window; the keys follow.
+            node = harness.wait_until(lambda: self.pyatspi.findDescendant(window, lambda n: n.name == name))
+            self.assertIsNotNone(node, name)
+            node.queryComponent().grabFocus()
+            self.assertTrue(harness.wait_until(lambda: accessible.is_focused(node), timeout=5), name)
+            harness.xdotool("key", "--clearmodifiers", *keys)
+
+        def refer():
+            for name, typed in [("Your Name", "Ann"), ("Your Email Address", "ann@example.org"),
+                                ("Friend's Name", "Bob"), ("Friend's Email Address", "bob@example.org")]:
+                use(name)
+                harness.xdotool("type", "--delay", "5", typed)
+            harness.xdotool("key", "--clearmodifiers", "alt+n")
+
+        ways = {
+            "Runeforum": lambda: use("Click Here To Visit Runeforum Now", "space"),
+            "Zelvora": lambda: use("Click Here To Visit Zelvora", "Return"),
+            "the referral": refer,
+        }
+        for way, act in ways.items():
+            with self.subTest(way):
+                for leftover in harness.xdotool("search", "--name", "^Stand-in browser$"):
+                    harness.close_box(leftover)  # from a way that failed
+                opened = len(self.desktop.opened())
+                act()
+                browser = harness.wait_until(lambda: harness.xdotool("search", "--name", "^Stand-in browser$"),
+                                             timeout=10)
+                self.assertTrue(browser, f"no page opened ({self.desktop.opened()[opened:]})")
+                self.assertEqual(len(self.desktop.opened()), opened + 1)
+                self.assertTrue(harness.wait_until(lambda: above(browser[0], farewell), timeout=5), stacking())
+                self.assertTrue(harness.wait_until(lambda: active_window() == browser, timeout=5), active_window())
+                harness.close_box(browser[0])
+                self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [farewell], timeout=5),
+                                f"the keyboard does not come back to the farewell window: "
+                                f"{harness.xdotool('getwindowfocus')}")
+                self.assertEqual(active_window(), [farewell])
+                # On top again.
+                self.assertIn("_NET_WM_STATE_ABOVE", harness.tool("xprop", "-id", farewell, "_NET_WM_STATE"))
+        # Typed keys reach it, with no click: Exit by its mnemonic.
+        harness.xdotool("key", "alt+x")
+        self.assert_ends(self.process, within=5)
+
+    def test_a_second_start_shows_its_message_in_front_of_the_farewell_window(self):
+        farewell = harness.file_exit(self.process, self.main, reach=activate)
+        self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
+        second = self.desktop.start()
+        box = harness.wait_for_window(second, APP_TITLE)
+        self.assertTrue(harness.wait_until(lambda: above(box, farewell), timeout=5), stacking())
+        self.assertTrue(harness.wait_until(lambda: active_window() == [box], timeout=5), active_window())
+        harness.xdotool("key", "Return")
+        self.assertEqual(second.wait(timeout=10), 0)
+        self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [farewell], timeout=5),
+                        f"the keyboard does not come back to the farewell window: {harness.xdotool('getwindowfocus')}")
+        harness.xdotool("key", "alt+x")
+        self.assert_ends(self.process, within=5)
+
     def test_the_closed_lists_are_the_designed_blue(self):
         # The month list's face, right of its text and left of its arrow.
         main = self.shown(MAIN_CAPTION)
@@ -275,6 +377,88 @@ class DesktopTest(AccessibilityBus):
         lost = [f"{key} '{name}' {themed[key][0]:.1f}:1 (designed {ratio:.1f}:1)"
                 for key, (ratio, name) in sorted(designed.items()) if themed[key][0] < 0.95 * ratio]
         self.assertEqual(lost, [])
+
+
+class Screen:
+    """A screen of its own size, managed by xfwm4, that the harness's tools and
+    the program reach while the test runs in it."""
+
+    def __init__(self, width, height):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        self.saved = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = ":" + number
+        try:
+            self.window_manager = harness.start_service(
+                ["xfwm4", "--replace", "--compositor=off"],
+                ready=lambda: "window id" in harness.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        except RuntimeError:
+            self.close()
+            raise
+
+    def close(self):
+        if getattr(self, "window_manager", None):
+            harness.stop_service(self.window_manager)
+        harness.stop_service(self.server)
+        if self.saved is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.saved
+
+
+class ScreenSizeTest(harness.ProgramTest):
+    """Every window, title bar and all, on a screen too small for its designed
+    size at the desktop's scale factor."""
+
+    def assert_on_screen(self, window, what):
+        x, y, width, height = frame_rect(window)
+        screen_width, screen_height = screen_size()
+        self.assertTrue(x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height,
+                        f"{what}: frame {width}x{height} at {x},{y} on a {screen_width}x{screen_height} screen")
+        return x, y, width, height
+
+    def test_every_window_lies_on_the_screen(self):
+        for scale, width, height in (("2", 1366, 768), ("1.5", 1024, 768), ("1.25", 800, 600)):
+            with self.subTest(scale=scale, screen=f"{width}x{height}"):
+                screen = Screen(width, height)
+                try:
+                    self.check_windows(self.desktop.start(QT_SCALE_FACTOR=scale), scale)
+                finally:
+                    screen.close()
+
+    def check_windows(self, process, scale):
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        time.sleep(0.3)  # the window manager frames it
+        main_x, main_y, _, _ = self.assert_on_screen(main, "main window")
+        press(main, "alt+h", "a")
+        about = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
+        time.sleep(0.3)
+        self.assert_on_screen(about, "about window")
+        press(about, "Escape")
+        self.assertTrue(harness.wait_until(lambda: not harness.is_viewable(about)))
+
+        result = read_a_number(process, main)
+        time.sleep(0.3)
+        x, y, width, height = self.assert_on_screen(result, "result window")
+        # Where the main window was, unless that would take it off the
+        # screen; to the pixel the scaled frame is rounded to.
+        screen_width, screen_height = screen_size()
+        near = 1 + math.ceil(float(scale))
+        self.assertTrue(abs(x - main_x) <= near or x + width + near >= screen_width, (x, main_x))
+        self.assertTrue(abs(y - main_y) <= near or y + height + near >= screen_height, (y, main_y))
+
+        press(result, "alt+F4")
+        farewell = harness.farewell_after(process, main)
+        time.sleep(0.3)
+        self.assert_on_screen(farewell, "farewell window")
+        # Its Exit, with the focus, still answers.
+        press(farewell, "Return")
+        self.assert_ends(process, within=5)
 
 
 if __name__ == "__main__":

@@ -44,6 +44,17 @@ std::optional<QString> processName(qint64 pid)
     return QString();
 }
 
+QString instanceChannelName(const QString &pathBesideLock)
+{
+    // A socket file in the user's own runtime folder.
+    return pathBesideLock;
+}
+
+void allowRunningCopyToComeForward()
+{
+    // Nothing to hand on: the window manager weighs the request itself.
+}
+
 QString programNameInLocks()
 {
     // The file /proc/self/exe names, as QLockFile reads it.

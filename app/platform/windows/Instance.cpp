@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -43,6 +44,22 @@ std::optional<QString> processName(qint64 pid)
         return std::nullopt;
     // As QLockFile names a program on Windows: the file name without ".exe".
     return named ? QFileInfo(QString::fromWCharArray(path, static_cast<int>(length))).completeBaseName() : QString();
+}
+
+QString instanceChannelName(const QString &pathBesideLock)
+{
+    // A named pipe, whose names are shared by every user of the machine:
+    // named after the user's own folder, and open to that user alone.
+    const QByteArray digest =
+        QCryptographicHash::hash(pathBesideLock.toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("KZLifePathNumber-") + QString::fromLatin1(digest.left(32));
+}
+
+void allowRunningCopyToComeForward()
+{
+    // Only the program in front may bring another one forward: this one,
+    // just started by the user, hands that on.
+    ::AllowSetForegroundWindow(ASFW_ANY);
 }
 
 QString programNameInLocks()
