@@ -259,10 +259,19 @@ class DesktopTest(AccessibilityBus):
                         f"the first copy's window is not active ({active_window()})")
         self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [self.main]))
 
+    def settled_farewell(self):
+        """The farewell window, active. Where the window manager has not given
+        it the keyboard at once, the program shows it anew, as another X
+        window: that one is answered."""
+        harness.file_exit(self.process, self.main, reach=activate)
+        time.sleep(0.5)  # past the program's one retry
+        farewell = harness.wait_for_window(self.process, MAIN_CAPTION)
+        self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
+        return farewell
+
     def test_what_the_farewell_window_opens_comes_up_in_front_and_the_keyboard_comes_back(self):
         open_in_stand_in_browser(self.desktop)
-        farewell = harness.file_exit(self.process, self.main, reach=activate)
-        self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
+        farewell = self.settled_farewell()
         window = next(w for w in find_all(self.application(self.process), "frame")
                       if find(w, "link", "Click Here To Visit Zelvora"))
 
@@ -282,7 +291,7 @@ class DesktopTest(AccessibilityBus):
             harness.xdotool("key", "--clearmodifiers", "alt+n")
 
         ways = {
-            "Runeforum": lambda: use("Click Here To Visit Runeforum Now", "space"),
+            "Runeforum": lambda: use("Visit Runeforum Now (opens its page in your browser)", "space"),
             "Zelvora": lambda: use("Click Here To Visit Zelvora", "Return"),
             "the referral": refer,
         }
@@ -310,8 +319,7 @@ class DesktopTest(AccessibilityBus):
         self.assert_ends(self.process, within=5)
 
     def test_a_second_start_shows_its_message_in_front_of_the_farewell_window(self):
-        farewell = harness.file_exit(self.process, self.main, reach=activate)
-        self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
+        farewell = self.settled_farewell()
         second = self.desktop.start()
         box = harness.wait_for_window(second, APP_TITLE)
         self.assertTrue(harness.wait_until(lambda: above(box, farewell), timeout=5), stacking())
