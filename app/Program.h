@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -37,7 +38,7 @@ public:
 private:
     void showMainWindow();
     void chooseOffer();
-    void showReading(int number);
+    void showReading(int number, const QString &name, QDate birthDate);
     void returnToMainWindow();
     void createFarewell();
     void showFarewell();

@@ -26,6 +26,7 @@ public:
     InstanceLock lockSingleInstance() override;
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
+    PrintOutcome print(QWidget *parent, const QTextDocument &document) override;
 
 private:
     QRandomGenerator m_random;

@@ -26,6 +26,9 @@ if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
                dbus-daemon dbus-bin at-spi2-core python3-pyatspi lintian groff-base
                xfwm4 x11-utils weston qt6-wayland
+               # printing: a private print system with a PDF printer, and
+               # poppler's tools that read the printed PDF back
+               cups cups-client printer-driver-cups-pdf poppler-utils
                # the format check and the static analysis
                clang-format clang-tidy clazy)
 fi
