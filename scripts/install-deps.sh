@@ -13,7 +13,7 @@ packages=(
     qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 xdg-utils qt6-translations-l10n
 )
 if [[ $purpose == screenshots ]]; then
-    packages+=(xvfb xauth xdotool python3 imagemagick)
+    packages+=(xvfb xauth xdotool python3 imagemagick poppler-utils)
 fi
 if [[ $purpose == windows || $purpose == test ]]; then
     # The Windows build: Debian's mingw-w64 compiler (posix threads), the
