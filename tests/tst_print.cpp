@@ -162,6 +162,8 @@ void TestPrint::readingIsPrintedAsTextWithinTheMargins()
 
     // Every piece whole, in its order; nothing else but the lines' breaks.
     const QString text = flowing(printed.pageTexts.join(QLatin1Char(' ')));
+    if (QLocale(language).script() == QLocale::DevanagariScript)
+        QEXPECT_FAIL("", "Qt 6.4's PDF writer gives a joined letter's shape no letters", Continue);
     QCOMPARE(text, flowing(piecesOf(values)));
     QVERIFY(values.birthDate.contains(QLocale().monthName(11)));
 
@@ -183,6 +185,9 @@ void TestPrint::longNameIsPrintedWhole_data()
     QTest::newRow("many words") << QStringLiteral("ANNABELLE MARGARETHE ").repeated(20) + QStringLiteral("LEE");
     QTest::newRow("one word") << QStringLiteral("W").repeated(300);
     QTest::newRow("markup") << QStringLiteral("<b>ANN</b> &amp; LEE <img src=x>");
+    // Letters that join into one shape, and a script written right to left.
+    QTest::newRow("Devanagari") << QStringLiteral("अनुष्का शर्मा");
+    QTest::newRow("Arabic") << QStringLiteral("آن لي");
 }
 
 void TestPrint::longNameIsPrintedWhole()
@@ -195,6 +200,10 @@ void TestPrint::longNameIsPrintedWhole()
     // A word wider than the page breaks where it must: read it unbroken.
     static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     text.remove(blanks);
+    QEXPECT_FAIL("Devanagari",
+                 "Qt 6.4's PDF writer gives a joined letter's shape no letters: the name is drawn right, "
+                 "but reads back without them",
+                 Continue);
     QVERIFY2(text.contains(QString(name).remove(blanks)), qPrintable(text.left(400)));
     QVERIFY(text.contains(QString(values.numberParagraph).remove(blanks)));
     const double margin = 20 * pointsPerMillimetre;
