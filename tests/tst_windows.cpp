@@ -249,7 +249,7 @@ void TestWindows::printHandsTheReadingOverAndKeepsTheWindow()
         QCOMPARE(mnemonic, QKeySequence(Qt::AltModifier | Qt::Key_P));
     QTest::keySequence(result->focusWidget(), mnemonic);
     QTRY_COMPARE(m_services->printRequests.size(), 1);
-    const FakeServices::PrintRequest request = m_services->printRequests.front();
+    const FakeServices::PrintRequest request = m_services->printRequests.constFirst();
     QCOMPARE(request.parent, result);
     QCOMPARE(request.title, QStringLiteral("KZ Duda Zizi Zadura"));
     QCOMPARE(request.text.split(QLatin1Char('\n')),
