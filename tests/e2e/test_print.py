@@ -4,7 +4,8 @@ temporary folder) with a PDF printer, which the program reaches through
 CUPS_SERVER. The printer is cups-pdf where it can run privately (as root,
 in a mount namespace of its own that shows it a private configuration in
 place of the system's); elsewhere a one-line backend that keeps each job's
-document as it arrives. Run on an X display:
+document as it arrives. Without a print server, the dialog prints to a
+PDF file on the paper of the reader's country. Run on an X display:
     test_print.py PATH-TO-PROGRAM"""
 
 import glob
@@ -266,6 +267,32 @@ class PrintTest(harness.ProgramTest):
         # And Print works again afterwards.
         dialog, _ = self.open_dialog()
         harness.press(dialog, "Escape")
+
+
+class PrintToFileTest(harness.ProgramTest):
+    """With no print server, the dialog prints to a PDF file, on the paper of
+    the reader's country."""
+
+    def test_file_takes_the_paper_of_the_country(self):
+        for locale, paper in (("en_US.UTF-8", "(letter)"), ("en_GB.UTF-8", "(A4)")):
+            with self.subTest(locale):
+                home = os.path.join(self.desktop.root, "home-" + locale)
+                os.makedirs(home)
+                process = self.desktop.start(LANG=locale, HOME=home,
+                                             CUPS_SERVER=os.path.join(self.desktop.root, "no-cups.sock"))
+                try:
+                    result = harness.read_a_number(process, harness.wait_for_window(process, MAIN_CAPTION))
+                    harness.press(result, "alt+p")
+                    harness.press(harness.wait_for_window(process, DIALOG_CAPTION), "Return")
+                    written = os.path.join(home, "KZ Duda Zizi Zadura.pdf")
+                    self.assertTrue(harness.wait_until(
+                        lambda: "Your Duda Zizi Zadura is:" in pdf_text(written) if os.path.exists(written) else False))
+                    self.assertIn(paper, harness.tool("pdfinfo", written))
+                    # The same window, still there, once the dialog has gone.
+                    self.assertTrue(harness.wait_until(
+                        lambda: harness.visible_windows(process, RESULT_CAPTION) == [result], timeout=3))
+                finally:
+                    harness.kill_hard(process)
 
 
 if __name__ == "__main__":
