@@ -126,11 +126,11 @@ void Program::chooseOffer()
         m_main->setCoBrandOfferOnTop(draw % 2 == 1);
 }
 
-void Program::showReading(int number)
+void Program::showReading(int number, const QString &name, QDate birthDate)
 {
     if (m_result)
         closeWindow(m_result);
-    auto *window = new ResultWindow(m_services, number);
+    auto *window = new ResultWindow(m_services, number, name, birthDate);
     connect(window, &ResultWindow::backRequested, this, &Program::returnToMainWindow);
     connect(window, &ResultWindow::closing, this, [this, window] { windowClosing(window); });
     m_result = window;

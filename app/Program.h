@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -42,7 +43,7 @@ private:
     void comeForward();
     void showMainWindow();
     void chooseOffer();
-    void showReading(int number);
+    void showReading(int number, const QString &name, QDate birthDate);
     void returnToMainWindow();
     void createFarewell();
     void showFarewell();

@@ -5,6 +5,7 @@
 #include "Logging.h"
 #include "MessageBoxes.h"
 #include "Platform.h"
+#include "PrintedPages.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 
@@ -15,8 +16,12 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -193,4 +198,27 @@ std::optional<QString> QtServices::readSetting(const QString &key)
 bool QtServices::writeSetting(const QString &key, const QString &value)
 {
     return Platform::writeSetting(key, value);
+}
+
+PrintOutcome QtServices::print(QWidget *parent, const QTextDocument &document)
+{
+    // The dialog's texts are Qt's own.
+    Translations::installQtTexts();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
+    // A printer brings its own paper; a file takes the paper of the
+    // reader's country.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setPageSize(PrintedPages::paperFor(QLocale()));
+    QPrintDialog dialog(&printer, parent);
+    // The whole reading, always: it is a page or two.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintOutcome::Cancelled;
+    if (PrintedPages::print(document, printer) == 0) {
+        qCWarning(lcProgram, "the reading could not be printed");
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
 }

@@ -30,6 +30,7 @@ public:
     void callRunningCopy(std::function<void()> done) override;
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
+    PrintOutcome print(QWidget *parent, const QTextDocument &document) override;
 
 private:
     QRandomGenerator m_random;

@@ -7,12 +7,14 @@
 
 class QDate;
 class QString;
+class QTextDocument;
 class QUrl;
 class QWidget;
 
 enum class MessageIcon { Information, Stop };
 enum class MessageButtons { Ok, YesNo }; // Yes is the default of YesNo
 enum class MessageAnswer { Ok, Yes, No };
+enum class PrintOutcome { Printed, Cancelled, Failed };
 
 enum class InstanceLock {
     Acquired,      // this is the only running copy
@@ -63,6 +65,11 @@ public:
     // `done` runs once it has, or after a short time limit, and never before
     // this returns.
     virtual void callRunningCopy(std::function<void()> done) = 0;
+
+    // Asks in the platform's print dialog where and how to print; on OK
+    // prints the document, laid out for the paper chosen. Cancel prints
+    // nothing. Answers Failed when the printer could not be written to.
+    virtual PrintOutcome print(QWidget *parent, const QTextDocument &document) = 0;
 
     // The per-user settings store. Reading answers nullopt for a missing or
     // unreadable value; writing answers whether the value reached the store.

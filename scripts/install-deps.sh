@@ -14,7 +14,7 @@ packages=(
     qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 fonts-lohit-deva xdg-utils qt6-translations-l10n
 )
 if [[ $purpose == screenshots ]]; then
-    packages+=(xvfb xauth xdotool python3 imagemagick qt6ct)
+    packages+=(xvfb xauth xdotool python3 imagemagick qt6ct poppler-utils)
 fi
 if [[ $purpose == windows || $purpose == test ]]; then
     # The Windows build: Debian's mingw-w64 compiler (posix threads), the
@@ -29,6 +29,9 @@ if [[ $purpose == test ]]; then
                xfwm4 x11-utils weston qt6-wayland
                # a dark desktop theme
                qt6ct
+               # printing: a private print system with a PDF printer, and
+               # poppler's tools that read the printed PDF back
+               cups cups-client printer-driver-cups-pdf poppler-utils
                # the format check and the static analysis
                clang-format clang-tidy clazy)
 fi

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Takes screenshots of every window of the real program under Xvfb, at scale
 factors 1 and 2, into docs/screenshots/; the main and farewell windows also
-under a dark desktop theme (qt6ct's); given languages after the program,
-only those languages' windows. Run it on an X display, for example:
+under a dark desktop theme (qt6ct's); and a picture of a printed reading.
+Given languages after the program, only those languages' windows. Run it on
+an X display, for example:
     xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath [vi hi ru]"""
 
 import os
@@ -108,6 +109,32 @@ def shoot_language(binary, scale, name):
         desktop.close()
 
 
+def shoot_printed_page(binary):
+    """A reading printed to a PDF file through the print dialog, as a picture
+    of its first page."""
+    desktop = harness.Desktop(binary)
+    try:
+        home = os.path.join(desktop.root, "home")
+        os.makedirs(home)
+        # No print server: the dialog offers printing to a file, in the home folder.
+        process = desktop.start(HOME=home, CUPS_SERVER=os.path.join(desktop.root, "no-cups.sock"))
+        main = harness.wait_for_window(process, MAIN_CAPTION)
+        result = harness.read_a_number(process, main)
+        harness.press(result, "alt+p")
+        dialog = harness.wait_for_window(process, "Print")
+        harness.press(dialog, "Return")
+        printed = harness.wait_until(lambda: [os.path.join(home, name) for name in os.listdir(home)
+                                              if name.endswith(".pdf")])
+        if not printed:
+            raise RuntimeError("the print dialog wrote no PDF")
+        time.sleep(0.5)  # the file is complete once the dialog has gone
+        subprocess.run(["pdftoppm", "-png", "-r", "72", "-singlefile", "-f", "1", printed[0],
+                        os.path.join(OUTPUT, "printed-page")], check=True)
+        harness.kill_hard(process)
+    finally:
+        desktop.close()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     os.makedirs(OUTPUT, exist_ok=True)
@@ -119,6 +146,8 @@ def main():
         for name, (_, _, scales) in LANGUAGES.items():
             if scale in scales and (not only or name in only):
                 shoot_language(binary, scale, name)
+    if not only:
+        shoot_printed_page(binary)
     print("screenshots in", os.path.normpath(OUTPUT))
 
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <functional>
@@ -40,6 +41,13 @@ public:
     bool settingsWritable = true;
     int settingsWrites = 0;
     int settingsReads = 0;
+    struct PrintRequest {
+        QString title;
+        QString text; // the document's plain text
+        QWidget *parent;
+    };
+    QList<PrintRequest> printRequests;
+    PrintOutcome printAnswer = PrintOutcome::Printed; // as if OK was pressed
 
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
     qsizetype longestAddress() override { return addressLimit; }
@@ -82,6 +90,12 @@ public:
             return false;
         settings.insert(key, value);
         return true;
+    }
+
+    PrintOutcome print(QWidget *parent, const QTextDocument &document) override
+    {
+        printRequests.append({document.metaInformation(QTextDocument::DocumentTitle), document.toPlainText(), parent});
+        return printAnswer;
     }
 
     QStringList messageTexts() const

@@ -10,6 +10,7 @@
 #include "Look.h"
 #include "PromotionLabels.h"
 #include "ScreenFit.h"
+#include "Referral.h"
 #include "Services.h"
 #include "Twips.h"
 #include "Validation.h"
@@ -360,7 +361,18 @@ void MainWindow::next()
     const auto reading = LifePath::calculateLifePath(input.day, input.month, input.year);
     if (!reading)
         return; // the lists offer no such date; stay where we are
-    Q_EMIT readingRequested(reading->number);
+    Q_EMIT readingRequested(reading->number, typedName(), QDate(input.year, input.month, input.day));
+}
+
+QString MainWindow::typedName() const
+{
+    QStringList parts;
+    for (const QLineEdit *edit : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit}) {
+        const QString part = Referral::trimBlanks(edit->text());
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 void MainWindow::about()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 
 namespace LifePath {
@@ -28,8 +29,9 @@ public:
     void setCoBrandOfferOnTop(bool coBrand);
 
 Q_SIGNALS:
-    // Next was pressed on a valid date of birth, which reduces to this number.
-    void readingRequested(int number);
+    // Next was pressed on a valid date of birth, which reduces to this
+    // number; with the name as typed, for the printed reading.
+    void readingRequested(int number, const QString &name, QDate birthDate);
     // The window is being closed, by File, Exit or its close box.
     void closing();
 
@@ -39,6 +41,8 @@ protected:
 
 private:
     void next();
+    // First, middle and last name, blanks around each left out.
+    QString typedName() const;
     void about();
     // Shows the first failing check's message and moves the focus.
     bool validateInput(const LifePath::BirthInput &input);

@@ -1,5 +1,6 @@
 #include "ResultWindow.h"
 
+#include "AppInfo.h"
 #include "Descriptions.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -8,10 +9,11 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
+ResultWindow::ResultWindow(Services &services, int number, const QString &name, QDate birthDate, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
 {
@@ -37,9 +39,9 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
 
     auto *printButton = new QPushButton(tr("&Print"), this);
     printButton->setObjectName(QStringLiteral("cmdprint"));
-    printButton->setEnabled(false);
     printButton->setAutoDefault(false);
     Twips::place(printButton, 4080, 3780, 1095, 375);
+    connect(printButton, &QPushButton::clicked, this, &ResultWindow::print);
 
     m_backButton = new QPushButton(tr("&Back"), this);
     m_backButton->setObjectName(QStringLiteral("cmdback"));
@@ -50,7 +52,8 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     const auto offer = PromotionLabels::addOfferFrame(this, m_services, 60, 4200, 165);
 
     setTabOrder(m_backButton, m_readingView);
-    setTabOrder(m_readingView, forum.link);
+    setTabOrder(m_readingView, printButton);
+    setTabOrder(printButton, forum.link);
     setTabOrder(forum.link, offer.fullBrandLink);
     m_readingView->setAccessibleName(tr("Your reading"));
     // Screen readers speak a window's description when it opens: the number
@@ -66,6 +69,14 @@ ResultWindow::ResultWindow(Services &services, int number, QWidget *parent)
     caret.setPosition(0);
     m_readingView->setTextCursor(caret);
     m_backButton->setFocus();
+
+    m_printed.programName = AppInfo::applicationTitle();
+    m_printed.name = name;
+    m_printed.birthDate = QLocale().toString(birthDate, QLocale::LongFormat);
+    m_printed.number = number;
+    m_printed.heading = LifePath::headingLine(number);
+    m_printed.generalParagraph = LifePath::generalParagraph();
+    m_printed.numberParagraph = LifePath::numberParagraph(number);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)
@@ -101,4 +112,13 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 void ResultWindow::emptyClipboard()
 {
     m_services.clearClipboard();
+}
+
+// Printing leaves the window as it is, whatever the outcome.
+void ResultWindow::print()
+{
+    const auto document = PrintedReading::document(m_printed);
+    if (m_services.print(this, *document) == PrintOutcome::Failed)
+        m_services.showMessage(this, tr("The reading could not be printed."), MessageIcon::Information,
+                               MessageButtons::Ok);
 }

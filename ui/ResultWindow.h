@@ -1,18 +1,22 @@
 #pragma once
 
+#include "PrintedReading.h"
+
+#include <QDate>
 #include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
 class Services;
 
-// The result window: one reading, read-only, with Back.
+// The result window: one reading, read-only, with Print and Back.
 class ResultWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    // The reading for the number, caret at its start, focus on Back.
-    ResultWindow(Services &services, int number, QWidget *parent = nullptr);
+    // The reading for the number, caret at its start, focus on Back. The
+    // name and the date of birth head the printed reading.
+    ResultWindow(Services &services, int number, const QString &name, QDate birthDate, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     void backRequested();
@@ -25,8 +29,10 @@ protected:
 
 private:
     void emptyClipboard();
+    void print();
 
     Services &m_services;
     QPlainTextEdit *m_readingView = nullptr;
     QPushButton *m_backButton = nullptr;
+    PrintedReading::Values m_printed;
 };

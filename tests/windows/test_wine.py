@@ -11,6 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import harness  # noqa: E402
+import test_print  # noqa: E402
 
 PROGRAM = None
 INSTALLER = None
@@ -128,6 +129,52 @@ class ProgramUnderWine(unittest.TestCase):
         stored = self.wine.reg_query(REMINDER_KEY, "LastReminderDate").stdout
         self.assertIn("REG_SZ", stored)
         self.assertIn(time.strftime("%Y-%m-%d"), stored)
+
+
+class PrintUnderWine(unittest.TestCase):
+    """The Windows print dialog, as Wine gives it, on a print server of the
+    test's own, which Wine reaches through CUPS_SERVER."""
+
+    def setUp(self):
+        self.server = test_print.PrintServer(os.path.join(tempfile.mkdtemp(prefix="kz-wine-cups-"), "cups"))
+        error = self.server.start()
+        if error:
+            self.server.stop()
+            self.skipTest("no print server could run here: " + error)
+        self.wine = Wine()
+        self.wine.env["CUPS_SERVER"] = self.server.socket
+
+    def tearDown(self):
+        self.wine.close()
+        self.server.stop()
+        shutil.rmtree(os.path.dirname(self.server.root), ignore_errors=True)
+
+    def test_print_reaches_the_chosen_printer_and_cancel_sends_nothing(self):
+        self.wine.start(PROGRAM)
+        main = window(harness.MAIN_CAPTION)
+        harness.press(main, "a", "n", "n", "Tab", "Tab", "l", "e", "e", "alt+n")
+        result = window(harness.RESULT_CAPTION)
+
+        harness.press(result, "alt+p")
+        harness.press(window("Print"), "Escape")
+        self.assertTrue(gone("Print"))
+        time.sleep(1)
+        self.assertEqual(self.server.jobs(), [])
+
+        # The printer list has the focus: its printer by its first letter, then OK.
+        harness.press(result, "alt+p")
+        harness.press(window("Print"), test_print.PRINTER[0].lower(), "Return")
+        self.assertTrue(harness.wait_until(self.server.jobs, timeout=60), self.server.log_tail())
+        self.assertEqual([job.rsplit("-", 1)[0] for job in self.server.jobs()], [test_print.PRINTER])
+        printed = harness.wait_until(self.server.printed, timeout=60)
+        self.assertTrue(printed, self.server.log_tail())
+        self.assertTrue(harness.wait_until(
+            lambda: "Your Duda Zizi Zadura is:" in test_print.pdf_text(printed[0]), timeout=30))
+        self.assertRegex(test_print.pdf_text(printed[0]),
+                         r"^KZ Duda Zizi Zadura ANN LEE .*1900 (\d+) Your Duda Zizi Zadura is: \1 "
+                         r"This is one of the most important numbers\. ")
+        self.assertEqual(harness.xdotool("search", "--onlyvisible", "--name", "^" + harness.RESULT_CAPTION + "$"),
+                         [result])
 
 
 class InstallerUnderWine(unittest.TestCase):

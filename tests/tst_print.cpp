@@ -1,0 +1,258 @@
+#include "AppInfo.h"
+#include "Descriptions.h"
+#include "PrintedPages.h"
+#include "PrintedReading.h"
+#include "Translations.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+// The printed reading as a person gets it: a PDF, read back as text.
+class TestPrint : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void readingIsPrintedAsTextWithinTheMargins_data();
+    void readingIsPrintedAsTextWithinTheMargins();
+    void longNameIsPrintedWhole_data();
+    void longNameIsPrintedWhole();
+    void onlyALongerReadingHasPageNumbers();
+    void paperFollowsTheCountry_data();
+    void paperFollowsTheCountry();
+
+private:
+    struct Printed {
+        int pages = 0;
+        QStringList pageTexts; // per page, as pdftotext reads it
+        QString pageSize;      // pdfinfo's line, "595.28 x 841.89 pts (A4)"
+        QList<QRectF> words;   // every word's box, in points
+        QSizeF paper;          // in points
+    };
+    static PrintedReading::Values reading(int number, const QString &name, QDate birthDate);
+    Printed print(const PrintedReading::Values &values, QPageSize::PageSizeId paper);
+    static QString tool(const QString &program, const QStringList &arguments);
+
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+// Lines joined, runs of blanks made one: the text as it reads, wherever
+// the lines broke.
+QString flowing(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
+}
+
+// Everything the page shows, in its order.
+QString piecesOf(const PrintedReading::Values &values)
+{
+    return QStringList{values.programName,    values.name,
+                       values.birthDate,      QString::number(values.number),
+                       values.heading,        values.generalParagraph,
+                       values.numberParagraph}
+        .join(QLatin1Char(' '));
+}
+
+constexpr double pointsPerMillimetre = 72 / 25.4;
+
+} // namespace
+
+void TestPrint::cleanup()
+{
+    Translations::install({});
+    QLocale::setDefault(QLocale::c());
+}
+
+PrintedReading::Values TestPrint::reading(int number, const QString &name, QDate birthDate)
+{
+    PrintedReading::Values values;
+    values.programName = AppInfo::applicationTitle();
+    values.name = name;
+    values.birthDate = QLocale().toString(birthDate, QLocale::LongFormat);
+    values.number = number;
+    values.heading = LifePath::headingLine(number);
+    values.generalParagraph = LifePath::generalParagraph();
+    values.numberParagraph = LifePath::numberParagraph(number);
+    return values;
+}
+
+QString TestPrint::tool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TestPrint::Printed TestPrint::print(const PrintedReading::Values &values, QPageSize::PageSizeId paper)
+{
+    static int count = 0;
+    const QString file = m_folder.filePath(QStringLiteral("reading-%1.pdf").arg(++count));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(paper));
+    const auto document = PrintedReading::document(values);
+
+    Printed printed;
+    printed.pages = PrintedPages::print(*document, printer);
+    for (int page = 1; page <= printed.pages; ++page) {
+        const QString number = QString::number(page);
+        printed.pageTexts.append(tool(QStringLiteral(KZ_PDFTOTEXT),
+                                      {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                       QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")}));
+    }
+    const QString info = tool(QStringLiteral(KZ_PDFINFO), {file});
+    static const QRegularExpression sizeLine(QStringLiteral("^Page size: *(.*)$"), QRegularExpression::MultilineOption);
+    printed.pageSize = sizeLine.match(info).captured(1);
+
+    // Every word's box, from the first page's bounding boxes.
+    const QString boxes = tool(QStringLiteral(KZ_PDFTOTEXT),
+                               {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    const auto pageMatch = page.match(boxes);
+    printed.paper = QSizeF(pageMatch.captured(1).toDouble(), pageMatch.captured(2).toDouble());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto match = it.next();
+        printed.words.append(QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                    QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())));
+    }
+    return printed;
+}
+
+void TestPrint::readingIsPrintedAsTextWithinTheMargins_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QString>("paperName");
+    // Every language the program has, on both papers.
+    for (const QString &language : QStringList{QStringLiteral("en")} + Translations::available()) {
+        QTest::addRow("%s A4", qPrintable(language)) << language << QPageSize::A4 << QStringLiteral("(A4)");
+        QTest::addRow("%s Letter", qPrintable(language)) << language << QPageSize::Letter << QStringLiteral("(letter)");
+    }
+}
+
+void TestPrint::readingIsPrintedAsTextWithinTheMargins()
+{
+    QFETCH(QString, language);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QString, paperName);
+    Translations::install({language});
+    QLocale::setDefault(QLocale(language));
+
+    const auto values = reading(5, QStringLiteral("ANN MAE LEE"), QDate(1999, 11, 29));
+    const Printed printed = print(values, paper);
+    QCOMPARE(printed.pages, 1);
+    QVERIFY2(printed.pageSize.endsWith(paperName), qPrintable(printed.pageSize));
+
+    // Every piece whole, in its order; nothing else but the lines' breaks.
+    const QString text = flowing(printed.pageTexts.join(QLatin1Char(' ')));
+    if (QLocale(language).script() == QLocale::DevanagariScript)
+        QEXPECT_FAIL("", "Qt 6.4's PDF writer gives a joined letter's shape no letters", Continue);
+    QCOMPARE(text, flowing(piecesOf(values)));
+    QVERIFY(values.birthDate.contains(QLocale().monthName(11)));
+
+    // Within margins of 20 mm, and not a line crammed into a corner.
+    const double margin = 20 * pointsPerMillimetre;
+    const QRectF body(QPointF(margin, margin), printed.paper - QSizeF(2 * margin, 2 * margin));
+    QVERIFY(!printed.words.isEmpty());
+    QRectF inked;
+    for (const QRectF &word : printed.words) {
+        QVERIFY2(body.contains(word), qPrintable(QStringLiteral("%1,%2").arg(word.x()).arg(word.y())));
+        inked |= word;
+    }
+    QVERIFY2(inked.width() > 0.9 * body.width(), qPrintable(QString::number(inked.width())));
+}
+
+void TestPrint::longNameIsPrintedWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("many words") << QStringLiteral("ANNABELLE MARGARETHE ").repeated(20) + QStringLiteral("LEE");
+    QTest::newRow("one word") << QStringLiteral("W").repeated(300);
+    QTest::newRow("markup") << QStringLiteral("<b>ANN</b> &amp; LEE <img src=x>");
+    // Letters that join into one shape, and a script written right to left.
+    QTest::newRow("Devanagari") << QStringLiteral("अनुष्का शर्मा");
+    QTest::newRow("Arabic") << QStringLiteral("آن لي");
+}
+
+void TestPrint::longNameIsPrintedWhole()
+{
+    QFETCH(QString, name);
+    const auto values = reading(22, name, QDate(1950, 2, 2));
+    const Printed printed = print(values, QPageSize::A4);
+    QCOMPARE(printed.pages, 1);
+    QString text = printed.pageTexts.join(QString());
+    // A word wider than the page breaks where it must: read it unbroken.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    text.remove(blanks);
+    QEXPECT_FAIL("Devanagari",
+                 "Qt 6.4's PDF writer gives a joined letter's shape no letters: the name is drawn right, "
+                 "but reads back without them",
+                 Continue);
+    QVERIFY2(text.contains(QString(name).remove(blanks)), qPrintable(text.left(400)));
+    QVERIFY(text.contains(QString(values.numberParagraph).remove(blanks)));
+    const double margin = 20 * pointsPerMillimetre;
+    for (const QRectF &word : printed.words)
+        QVERIFY(word.right() <= printed.paper.width() - margin);
+}
+
+void TestPrint::onlyALongerReadingHasPageNumbers()
+{
+    const Printed one = print(reading(7, QStringLiteral("ANN LEE"), QDate(1999, 11, 29)), QPageSize::A4);
+    QCOMPARE(one.pages, 1);
+    QVERIFY2(flowing(one.pageTexts.front()).endsWith(flowing(LifePath::numberParagraph(7))),
+             qPrintable(one.pageTexts.front().right(200)));
+
+    // Longer than a page: a name that fills one, then the reading.
+    auto values = reading(7, QStringLiteral("ANN MAE LEE ").repeated(400), QDate(1999, 11, 29));
+    const Printed three = print(values, QPageSize::Letter);
+    QVERIFY2(three.pages >= 2, qPrintable(QString::number(three.pages)));
+    QString body;
+    for (int page = 0; page < three.pages; ++page) {
+        const QString text = flowing(three.pageTexts.at(page));
+        const QString number = QString::number(page + 1);
+        QVERIFY2(text.endsWith(QLatin1Char(' ') + number), qPrintable(text.right(100)));
+        body += text.chopped(number.size()) + QLatin1Char(' ');
+    }
+    // Nothing lost or printed twice at the breaks.
+    QCOMPARE(flowing(body), flowing(piecesOf(values)));
+}
+
+void TestPrint::paperFollowsTheCountry_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("United States") << QStringLiteral("en_US") << QPageSize::Letter;
+    QTest::newRow("Canada, French") << QStringLiteral("fr_CA") << QPageSize::Letter;
+    QTest::newRow("Mexico") << QStringLiteral("es_MX") << QPageSize::Letter;
+    QTest::newRow("Brazil") << QStringLiteral("pt_BR") << QPageSize::A4;
+    QTest::newRow("United Kingdom") << QStringLiteral("en_GB") << QPageSize::A4;
+    QTest::newRow("Germany") << QStringLiteral("de_DE") << QPageSize::A4;
+    QTest::newRow("India") << QStringLiteral("hi_IN") << QPageSize::A4;
+    QTest::newRow("no country") << QStringLiteral("C") << QPageSize::A4;
+}
+
+void TestPrint::paperFollowsTheCountry()
+{
+    QFETCH(QString, locale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QCOMPARE(PrintedPages::paperFor(QLocale(locale)).id(), paper);
+}
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"

@@ -1,0 +1,70 @@
+#include "PrintedReading.h"
+
+#include "Look.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace PrintedReading {
+
+namespace {
+
+// Point sizes on paper: larger than the window's, which was made for a
+// small box on a screen.
+constexpr double programNameSize = 10;
+constexpr double personSize = 14;
+constexpr double numberSize = 54;
+constexpr double headingSize = 13;
+constexpr double paragraphSize = 11;
+// Space after a block, in points, and the line height of the paragraphs.
+constexpr double blockSpacing = 8;
+constexpr double titleSpacing = 2;
+constexpr double paragraphLineHeight = 135; // per cent
+
+// A block's margins count in pixels of 96 to the inch, whatever the device.
+constexpr double pixelsPerPoint = 96.0 / 72.0;
+
+void addBlock(QTextCursor &cursor, const QString &text, const QFont &font, double spaceAfter, bool first = false)
+{
+    QTextBlockFormat block;
+    block.setBottomMargin(spaceAfter * pixelsPerPoint);
+    if (font.pointSizeF() <= paragraphSize)
+        block.setLineHeight(paragraphLineHeight, QTextBlockFormat::ProportionalHeight);
+    QTextCharFormat characters;
+    // Letters one by one where the script allows: a ligature's glyph reads
+    // back from the PDF as one odd character, and "fi" is no longer found.
+    QFont unjoined = font;
+    unjoined.setStyleStrategy(QFont::PreferNoShaping);
+    characters.setFont(unjoined);
+    if (first) {
+        cursor.setBlockFormat(block);
+        cursor.setBlockCharFormat(characters);
+    } else {
+        cursor.insertBlock(block, characters);
+    }
+    cursor.insertText(text, characters);
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> document(const Values &values)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(Look::verdana(paragraphSize));
+    // The printer's margins are the page's margins.
+    document->setDocumentMargin(0);
+    document->setMetaInformation(QTextDocument::DocumentTitle, values.programName);
+
+    const auto bold = Look::FontStyle::Bold;
+    QTextCursor cursor(document.get());
+    addBlock(cursor, values.programName, Look::verdana(programNameSize, bold), titleSpacing, true);
+    addBlock(cursor, values.name, Look::verdana(personSize, bold), titleSpacing);
+    addBlock(cursor, values.birthDate, Look::verdana(personSize), blockSpacing);
+    addBlock(cursor, QString::number(values.number), Look::verdana(numberSize, bold), blockSpacing);
+    addBlock(cursor, values.heading, Look::verdana(headingSize, bold), blockSpacing);
+    addBlock(cursor, values.generalParagraph, Look::verdana(paragraphSize), blockSpacing);
+    addBlock(cursor, values.numberParagraph, Look::verdana(paragraphSize), 0);
+    return document;
+}
+
+} // namespace PrintedReading
