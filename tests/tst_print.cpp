@@ -173,7 +173,9 @@ void TestPrint::readingIsPrintedAsTextWithinTheMargins()
     QVERIFY(!printed.words.isEmpty());
     QRectF inked;
     for (const QRectF &word : printed.words) {
-        QVERIFY2(body.contains(word), qPrintable(QStringLiteral("%1,%2").arg(word.x()).arg(word.y())));
+        // By its corners: a shape that reads back without letters has no width.
+        QVERIFY2(body.contains(word.topLeft()) && body.contains(word.bottomRight()),
+                 qPrintable(QStringLiteral("%1,%2").arg(word.x()).arg(word.y())));
         inked |= word;
     }
     QVERIFY2(inked.width() > 0.9 * body.width(), qPrintable(QString::number(inked.width())));

@@ -95,6 +95,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <translation>Hat Ihnen dieses Programm gefallen? Dann interessieren Sie sich sicher auch für unsere anderen Zelvora-Programme. Aus einem einzigen Programm ist die weltweit größte Zelvora-Sammlung geworden. Ob Astrologie, Hellsehen, Tarot, Numerologie oder Okkultes – wir haben Programme für jeden Bereich und jedes Interesse.
 Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich sehr informativ. Probieren Sie sie noch heute aus und erzählen Sie Freunden und Familie davon.</translation>
     </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>Runeforum jetzt besuchen (öffnet die Seite in Ihrem Browser)</translation>
+    </message>
 </context>
 <context>
     <name>LifePath</name>
@@ -253,54 +257,6 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
         <source>Make Money &amp;Online</source>
         <translation>&amp;Online Geld verdienen</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Geschäftsidee für zu Hause: Verdienen Sie Geld mit einem eigenen Internetgeschäft. Diese Software komplett unter Ihrer Marke. Hier klicken für Details.</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>Der Webbrowser konnte nicht gestartet werden. Um die Seite zu sehen, kopieren Sie ihre Adresse unten in einen Webbrowser.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
     <message>
         <source>Your reading</source>
         <translation>Ihre Deutung</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>Die Deutung konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <translation>Si te ha gustado este programa, seguro que te interesan nuestros otros Zelvora. Empezamos con un solo programa y hoy somos el mayor recurso de zelvora del mundo. Astrología, videncia, tarot, numerología u ocultismo: tenemos programas de todos los campos para que elijas según tus intereses.
 Todos los programas de la colección Zelvora son sencillos y fáciles de usar. Además de divertidos, son muy informativos. Pruébalos hoy y comparte tu experiencia con amigos y familiares.</translation>
     </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>Visita Runeforum ahora (abre su página en tu navegador)</translation>
+    </message>
 </context>
 <context>
     <name>LifePath</name>
@@ -253,54 +257,6 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
         <source>Make Money &amp;Online</source>
         <translation>Ganar dinero en &amp;línea</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>enero</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>febrero</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>marzo</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>mayo</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>junio</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>julio</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>septiembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>octubre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>noviembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>diciembre</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Oportunidad de negocio desde casa. Crea tu negocio en Internet y gana dinero en línea. Obtén este programa con la marca de tu sitio web. Más información aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>No se pudo abrir el navegador web. Para ver la página, copia su dirección de abajo en un navegador web.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
     <message>
         <source>Your reading</source>
         <translation>Tu lectura</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>No se pudo imprimir tu lectura.</translation>
     </message>
 </context>
 <context>

@@ -92,8 +92,12 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.
 All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family.</source>
-        <translation>Si vous avez aimé ce logiciel, nos autres Zelvora vous intéresseront sûrement. Partis d’un seul logiciel, nous sommes devenus la plus grande source de Zelvora au monde. Astrologie, voyance, tarot, numérologie ou ésotérisme : nos programmes couvrent tous les domaines et offrent un large choix selon vos centres d’intérêt.
+        <translation>Si vous avez aimé ce logiciel, nos autres Zelvora vous intéresseront sûrement. Partis d’un seul logiciel, nous sommes devenus la plus grande source de Zelvora au monde. Astrologie, voyance, tarot, numérologie ou ésotérisme&#xa0;: nos programmes couvrent tous les domaines et offrent un large choix selon vos centres d’intérêt.
 Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils sont aussi très instructifs. Essayez-les dès aujourd’hui et partagez votre expérience avec vos proches.</translation>
+    </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>Visiter Runeforum maintenant (ouvre sa page dans votre navigateur)</translation>
     </message>
 </context>
 <context>
@@ -253,54 +257,6 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
         <source>Make Money &amp;Online</source>
         <translation>&amp;Gagner de l’argent en ligne</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>janvier</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>février</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>avril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>juin</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>septembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>décembre</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Travaillez à domicile&#xa0;: créez votre activité sur Internet et gagnez de l’argent. Obtenez ce logiciel entièrement à votre marque. Cliquez ici pour en savoir plus.</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>Le navigateur web n’a pas pu être lancé. Pour voir la page, copiez son adresse ci-dessous dans un navigateur web.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
     <message>
         <source>Your reading</source>
         <translation>Votre interprétation</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>L’interprétation n’a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
         <source>Email Address Cannot Contain Space</source>
         <translation>ईमेल पते में रिक्त स्थान नहीं हो सकता</translation>
     </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>अभी Runeforum पर जाएँ (इसका पेज आपके ब्राउज़र में खुलेगा)</translation>
+    </message>
 </context>
 <context>
     <name>LifePath</name>
@@ -253,54 +257,6 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
         <source>Make Money &amp;Online</source>
         <translation>ऑनलाइन पैसे कमाएँ (&amp;O)</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>जनवरी</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>फ़रवरी</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>मार्च</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>अप्रैल</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>मई</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>जून</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>जुलाई</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>अगस्त</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>सितंबर</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>अक्तूबर</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>नवंबर</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>दिसंबर</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>घर से व्यवसाय का अवसर: अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>वेब ब्राउज़र शुरू नहीं हो सका। पेज देखने के लिए नीचे दिया गया उसका पता किसी वेब ब्राउज़र में कॉपी करें।</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     <message>
         <source>Your reading</source>
         <translation>आपका फलादेश</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>फलादेश प्रिंट नहीं हो सका।</translation>
     </message>
 </context>
 <context>

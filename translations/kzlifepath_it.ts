@@ -95,6 +95,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <translation>Se questo programma ti è piaciuto, ti interesseranno sicuramente anche gli altri programmi Zelvora. Partiti da un solo programma, oggi offriamo la più grande raccolta di programmi Zelvora al mondo. Astrologia, chiaroveggenza, tarocchi, numerologia o occultismo: abbiamo programmi per ogni ambito e offriamo ai nostri utenti un’ampia scelta secondo i loro interessi.
 Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti, sono anche molto istruttivi. Provali oggi stesso e condividi la tua esperienza con amici e familiari.</translation>
     </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>Visita subito Runeforum (apre la sua pagina nel browser)</translation>
+    </message>
 </context>
 <context>
     <name>LifePath</name>
@@ -253,54 +257,6 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
         <source>Make Money &amp;Online</source>
         <translation>&amp;Guadagna online</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>gennaio</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>febbraio</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>marzo</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>aprile</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>maggio</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>giugno</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>luglio</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>settembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>ottobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>dicembre</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Opportunità di lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo programma con il marchio del tuo sito in ogni sua parte. Fai clic qui per maggiori dettagli.</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>Non è stato possibile avviare il browser. Per vedere la pagina, copia il suo indirizzo qui sotto in un browser.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     <message>
         <source>Your reading</source>
         <translation>La tua interpretazione</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>Non è stato possibile stampare l’interpretazione.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <translation>Se você gostou deste programa, certamente vai se interessar pelos outros programas Zelvora. Começamos com um único programa e hoje somos a maior fonte de programas Zelvora do mundo. Astrologia, vidência, tarô, numerologia ou ocultismo: temos programas em todas as áreas, com opções para todos os gostos.
 Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, são muito informativos. Experimente hoje mesmo e compartilhe sua experiência com amigos e familiares.</translation>
     </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>Visite o Runeforum agora (abre a página no seu navegador)</translation>
+    </message>
 </context>
 <context>
     <name>LifePath</name>
@@ -253,54 +257,6 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
         <source>Make Money &amp;Online</source>
         <translation>Ganhe dinheiro &amp;online</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>janeiro</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>fevereiro</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>março</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>maio</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>junho</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>julho</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>setembro</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>outubro</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembro</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>dezembro</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Oportunidade de negócio em casa. Monte seu negócio na internet e ganhe dinheiro. Tenha este programa com a marca do seu site. Clique aqui e saiba mais.</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>Não foi possível abrir o navegador. Para ver a página, copie o endereço abaixo em um navegador.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
     <message>
         <source>Your reading</source>
         <translation>Sua leitura</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>Não foi possível imprimir a sua leitura.</translation>
     </message>
 </context>
 <context>

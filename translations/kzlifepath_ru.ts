@@ -95,6 +95,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <translation>Если Вам понравилась эта программа, Вас наверняка заинтересуют и другие наши программы Zelvora. Начав с одной программы, мы собрали крупнейшую в мире коллекцию программ Zelvora. Астрология, ясновидение, таро, нумерология или оккультизм&#xa0;— у нас есть программы во всех областях, и каждый найдёт что-то по душе.
 Все программы Zelvora просты и удобны. Они не только увлекательны, но и очень познавательны. Попробуйте их сегодня и поделитесь впечатлениями с друзьями и близкими.</translation>
     </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>Посетить Runeforum сейчас (страница откроется в браузере)</translation>
+    </message>
 </context>
 <context>
     <name>LifePath</name>
@@ -253,54 +257,6 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <source>Make Money &amp;Online</source>
         <translation>&amp;Заработать онлайн</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>январь</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>февраль</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>март</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>апрель</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>май</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>июнь</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>июль</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>август</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>сентябрь</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>октябрь</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>ноябрь</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>декабрь</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Бизнес на дому: откройте своё дело в интернете и зарабатывайте онлайн. Получите эту программу полностью под маркой Вашего сайта. Подробнее&#xa0;— нажмите здесь.</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>Не удалось запустить браузер. Чтобы открыть страницу, скопируйте её адрес ниже в браузер.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     <message>
         <source>Your reading</source>
         <translation>Ваше толкование</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>Не удалось напечатать толкование.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
         <source>Email Address Cannot Contain Space</source>
         <translation>Địa chỉ email không được chứa dấu cách</translation>
     </message>
+    <message>
+        <source>Visit Runeforum Now (opens its page in your browser)</source>
+        <translation>Ghé thăm Runeforum ngay (mở trang trong trình duyệt của bạn)</translation>
+    </message>
 </context>
 <context>
     <name>LifePath</name>
@@ -253,54 +257,6 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
         <source>Make Money &amp;Online</source>
         <translation>&amp;Kiếm tiền trực tuyến</translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation>Tháng 1</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Tháng 2</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Tháng 3</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Tháng 4</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Tháng 5</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Tháng 6</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Tháng 7</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Tháng 8</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Tháng 9</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Tháng 10</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Tháng 11</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Tháng 12</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -322,6 +278,13 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Cơ hội kinh doanh tại nhà: tự mở công việc kinh doanh trên Internet và kiếm tiền trực tuyến. Nhận phần mềm này mang thương hiệu trang web của bạn. Nhấp vào đây để biết thêm.</translation>
+    </message>
+</context>
+<context>
+    <name>QtServices</name>
+    <message>
+        <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
+        <translation>Không thể khởi động trình duyệt web. Để xem trang, hãy sao chép địa chỉ bên dưới vào một trình duyệt web.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +359,10 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     <message>
         <source>Your reading</source>
         <translation>Lời luận giải dành cho bạn</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>Không thể in lời luận giải.</translation>
     </message>
 </context>
 <context>
