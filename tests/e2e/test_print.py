@@ -245,7 +245,8 @@ class PrintTest(harness.ProgramTest):
         self.assertEqual(len(sent), 1)
         for document in (sent[0], printed[0]):
             text = pdf_text(document)
-            self.assertRegex(text, r"^KZ Duda Zizi Zadura ANN LEE Monday, 1 January 1900 (\d+) "
+            # English, as the program reads a C locale: month, day, year.
+            self.assertRegex(text, r"^KZ Duda Zizi Zadura ANN LEE Monday, January 1, 1900 (\d+) "
                                    r"Your Duda Zizi Zadura is: \1 This is one of the most important numbers\. ")
             self.assertNotIn("\ufb01", text)  # letters, not ligatures: "find" is found
         self.assert_reading_unchanged()
