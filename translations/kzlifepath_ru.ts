@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Zelvora, such as this can be created and maintained only with your support. The best way to support Runeforum is to visit Runeforum regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Программы Zelvora, подобные этой, создаются и поддерживаются только благодаря Вашей помощи. Лучший способ поддержать Runeforum&#xa0;— регулярно посещать его и участвовать в обсуждениях и других мероприятиях форума.</translation>
+        <translation>Программы Zelvora, как эта, существуют только благодаря Вашей помощи. Лучший способ поддержать Runeforum&#xa0;— регулярно посещать его и участвовать в обсуждениях и мероприятиях форума.</translation>
     </message>
     <message>
         <source>Visit Runeforum regularly. Support Runeforum by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Runeforum</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Runeforum needs your help. All you need to do is visit Runeforum regularly and take part in the various discussions and activites to help us maintain and develop more Zelvora.</source>
-        <translation>Runeforum нуждается в Вашей помощи. Достаточно регулярно посещать Runeforum и участвовать в обсуждениях и мероприятиях&#xa0;— так Вы поможете нам развивать программы Zelvora и создавать новые.</translation>
+        <translation>Runeforum нуждается в Вашей помощи. Регулярно посещайте Runeforum и участвуйте в обсуждениях&#xa0;— так Вы поможете нам развивать программы Zelvora и создавать новые.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>

@@ -269,7 +269,7 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>Diễn đàn thảo luận huyền bí trực tuyến được yêu thích nhất. Nguồn thông tin tốt nhất về mọi điều huyền bí. Ghé thăm Runeforum ngay</translation>
+        <translation>Diễn đàn huyền bí trực tuyến được yêu thích nhất, nguồn thông tin tốt nhất về mọi điều huyền bí. Ghé thăm Runeforum ngay</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>

@@ -18,7 +18,7 @@ constexpr int watchMilliseconds = 10000;
 // The shell runs xdg-open in the background and answers its status. Ending
 // the shell, as the program's end does, leaves xdg-open, and the browser it
 // is starting, to go on.
-const char waitForOpener[] = "\"$0\" \"$1\" & wait \"$!\"";
+constexpr auto waitForOpener = R"("$0" "$1" & wait "$!")";
 
 void watch(QProcess *process, const std::function<void()> &failed)
 {
