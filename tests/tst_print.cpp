@@ -1,4 +1,3 @@
-#include "AppInfo.h"
 #include "Descriptions.h"
 #include "PrintedPages.h"
 #include "PrintedReading.h"
@@ -37,7 +36,6 @@ private:
         QList<QRectF> words;   // every word's box, in points
         QSizeF paper;          // in points
     };
-    static PrintedReading::Values reading(int number, const QString &name, QDate birthDate);
     Printed print(const PrintedReading::Values &values, QPageSize::PageSizeId paper);
     static QString tool(const QString &program, const QStringList &arguments);
 
@@ -72,19 +70,6 @@ void TestPrint::cleanup()
 {
     Translations::install({});
     QLocale::setDefault(QLocale::c());
-}
-
-PrintedReading::Values TestPrint::reading(int number, const QString &name, QDate birthDate)
-{
-    PrintedReading::Values values;
-    values.programName = AppInfo::applicationTitle();
-    values.name = name;
-    values.birthDate = QLocale().toString(birthDate, QLocale::LongFormat);
-    values.number = number;
-    values.heading = LifePath::headingLine(number);
-    values.generalParagraph = LifePath::generalParagraph();
-    values.numberParagraph = LifePath::numberParagraph(number);
-    return values;
 }
 
 QString TestPrint::tool(const QString &program, const QStringList &arguments)
@@ -155,7 +140,7 @@ void TestPrint::readingIsPrintedAsTextWithinTheMargins()
     Translations::install({language});
     QLocale::setDefault(QLocale(language));
 
-    const auto values = reading(5, QStringLiteral("ANN MAE LEE"), QDate(1999, 11, 29));
+    const auto values = PrintedReading::values(5, QStringLiteral("ANN MAE LEE"), QDate(1999, 11, 29));
     const Printed printed = print(values, paper);
     QCOMPARE(printed.pages, 1);
     QVERIFY2(printed.pageSize.endsWith(paperName), qPrintable(printed.pageSize));
@@ -195,7 +180,7 @@ void TestPrint::longNameIsPrintedWhole_data()
 void TestPrint::longNameIsPrintedWhole()
 {
     QFETCH(QString, name);
-    const auto values = reading(22, name, QDate(1950, 2, 2));
+    const auto values = PrintedReading::values(22, name, QDate(1950, 2, 2));
     const Printed printed = print(values, QPageSize::A4);
     QCOMPARE(printed.pages, 1);
     QString text = printed.pageTexts.join(QString());
@@ -215,13 +200,13 @@ void TestPrint::longNameIsPrintedWhole()
 
 void TestPrint::onlyALongerReadingHasPageNumbers()
 {
-    const Printed one = print(reading(7, QStringLiteral("ANN LEE"), QDate(1999, 11, 29)), QPageSize::A4);
+    const Printed one = print(PrintedReading::values(7, QStringLiteral("ANN LEE"), QDate(1999, 11, 29)), QPageSize::A4);
     QCOMPARE(one.pages, 1);
     QVERIFY2(flowing(one.pageTexts.front()).endsWith(flowing(LifePath::numberParagraph(7))),
              qPrintable(one.pageTexts.front().right(200)));
 
     // Longer than a page: a name that fills one, then the reading.
-    auto values = reading(7, QStringLiteral("ANN MAE LEE ").repeated(400), QDate(1999, 11, 29));
+    auto values = PrintedReading::values(7, QStringLiteral("ANN MAE LEE ").repeated(400), QDate(1999, 11, 29));
     const Printed three = print(values, QPageSize::Letter);
     QVERIFY2(three.pages >= 2, qPrintable(QString::number(three.pages)));
     QString body;

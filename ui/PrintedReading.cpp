@@ -1,7 +1,10 @@
 #include "PrintedReading.h"
 
+#include "AppInfo.h"
+#include "Descriptions.h"
 #include "Look.h"
 
+#include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -46,6 +49,19 @@ void addBlock(QTextCursor &cursor, const QString &text, const QFont &font, doubl
 }
 
 } // namespace
+
+Values values(int number, const QString &name, QDate birthDate)
+{
+    Values values;
+    values.programName = AppInfo::applicationTitle();
+    values.name = name;
+    values.birthDate = QLocale().toString(birthDate, QLocale::LongFormat);
+    values.number = number;
+    values.heading = LifePath::headingLine(number);
+    values.generalParagraph = LifePath::generalParagraph();
+    values.numberParagraph = LifePath::numberParagraph(number);
+    return values;
+}
 
 std::unique_ptr<QTextDocument> document(const Values &values)
 {

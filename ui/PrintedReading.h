@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,10 @@ struct Values {
     QString generalParagraph;
     QString numberParagraph;
 };
+
+// The values of a reading: the program's title, the name as typed, the date
+// of birth in the reader's long date format, the number and its texts.
+Values values(int number, const QString &name, QDate birthDate);
 
 // The reading typeset with the program's fonts at a size for reading. Its
 // pages are not fixed yet: they follow from the paper it is printed on.

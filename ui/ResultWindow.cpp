@@ -1,6 +1,5 @@
 #include "ResultWindow.h"
 
-#include "AppInfo.h"
 #include "Descriptions.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -9,7 +8,6 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -70,13 +68,7 @@ ResultWindow::ResultWindow(Services &services, int number, const QString &name, 
     m_readingView->setTextCursor(caret);
     m_backButton->setFocus();
 
-    m_printed.programName = AppInfo::applicationTitle();
-    m_printed.name = name;
-    m_printed.birthDate = QLocale().toString(birthDate, QLocale::LongFormat);
-    m_printed.number = number;
-    m_printed.heading = LifePath::headingLine(number);
-    m_printed.generalParagraph = LifePath::generalParagraph();
-    m_printed.numberParagraph = LifePath::numberParagraph(number);
+    m_printed = PrintedReading::values(number, name, birthDate);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)
