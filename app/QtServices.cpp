@@ -44,6 +44,20 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
 
+// Every box of the program: titled with its name, with Qt's own texts on its
+// buttons, its text as plain text. A box of no window of its own (a second
+// start's) is not to be hidden behind a window kept on top, the farewell
+// window of the copy running.
+std::unique_ptr<QMessageBox> newBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+{
+    Translations::installQtTexts();
+    auto box = std::make_unique<QMessageBox>(icon, AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    if (!parent)
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return box;
+}
+
 // The window the user is looking at, to carry a box that concerns it.
 QWidget *frontWindow()
 {
@@ -62,14 +76,14 @@ QWidget *frontWindow()
 void showUnopened(const QUrl &url)
 {
     qCWarning(lcProgram, "the web browser could not be started");
-    Translations::installQtTexts();
-    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::applicationTitle(),
-                                Texts::tr("The web browser could not be started. To see the page, copy its "
-                                          "address below into a web browser."),
-                                QMessageBox::Ok, frontWindow());
+    QMessageBox *box = newBox(QMessageBox::Warning,
+                              Texts::tr("The web browser could not be started. To see the page, copy its "
+                                        "address below into a web browser."),
+                              frontWindow())
+                           .release();
     box->setObjectName(QStringLiteral("browserFailed"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
+    box->setStandardButtons(QMessageBox::Ok);
     box->setDetailedText(QString::fromLatin1(url.toEncoded()));
     // The address is the point of the box: shown from the start.
     const auto buttons = box->buttons();
@@ -77,6 +91,7 @@ void showUnopened(const QUrl &url)
         if (box->buttonRole(button) == QMessageBox::ActionRole)
             button->click();
     }
+    MessageBoxes::fitTitle(box);
     box->open();
 }
 
@@ -98,25 +113,17 @@ qsizetype QtServices::longestAddress()
 
 MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons)
 {
-    // The box's buttons are Qt's own texts.
-    Translations::installQtTexts();
-    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
-                    AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    // A box of no window of its own (a second start's) is not to be hidden
-    // behind a window kept on top, the farewell window of the copy running.
-    if (!parent)
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const auto box = newBox(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, text, parent);
     if (buttons == MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
     } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
     }
-    MessageBoxes::fitTitle(&box);
-    const int answer = box.exec();
+    MessageBoxes::fitTitle(box.get());
+    const int answer = box->exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
