@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // How long the window manager has to hand the farewell window the keyboard
@@ -30,10 +32,16 @@ Program::~Program()
 {
     // Closed windows were only scheduled for deletion, and the event loop
     // that would have deleted them may have ended.
-    const QList<QPointer<QWidget>> windows = m_closed
-        + QList<QPointer<QWidget>>{m_result.data(), m_main.data(), m_farewell.data()};
-    for (const QPointer<QWidget> &window : windows)
+    QList<QPointer<QWidget>> all = m_closed;
+    for (QWidget *window : windows())
+        all.append(window);
+    for (const QPointer<QWidget> &window : std::as_const(all))
         delete window.data();
+}
+
+QList<QWidget *> Program::windows() const
+{
+    return {m_result.data(), m_main.data(), m_farewell.data()};
 }
 
 MainWindow *Program::mainWindow() const
@@ -78,15 +86,10 @@ void Program::comeForward()
     if (m_shuttingDown)
         return;
     // The one window of the program that is shown, minimised or not.
-    QWidget *shown = nullptr;
-    for (QWidget *window : {static_cast<QWidget *>(m_farewell.data()), static_cast<QWidget *>(m_result.data()),
-                            static_cast<QWidget *>(m_main.data())}) {
-        if (window && window->isVisible()) {
-            shown = window;
-            break;
-        }
-    }
-    if (shown) {
+    const QList<QWidget *> all = windows();
+    const auto found = std::find_if(all.cbegin(), all.cend(), [](QWidget *w) { return w && w->isVisible(); });
+    if (found != all.cend()) {
+        QWidget *shown = *found;
         shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
         shown->raise();
         shown->activateWindow();
@@ -233,8 +236,8 @@ void Program::shutDown()
         return;
     m_shuttingDown = true;
     // The result window first, then the main window, then the farewell window.
-    for (QWidget *window : {static_cast<QWidget *>(m_result.data()), static_cast<QWidget *>(m_main.data()),
-                            static_cast<QWidget *>(m_farewell.data())})
+    const QList<QWidget *> all = windows();
+    for (QWidget *window : all)
         closeWindow(window);
     m_ended = true;
     m_services.endProcess(0);

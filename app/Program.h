@@ -52,6 +52,8 @@ private:
     void windowClosing(QWidget *window);
     // Closes a window on the program's own account, without the way out.
     void closeWindow(QWidget *window);
+    // The result, main and farewell windows, in that order; null where not made.
+    QList<QWidget *> windows() const;
     // Answers whether the window was one of the program's; it no longer is.
     bool forget(QWidget *window);
 
