@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Builds, once, a static Qt for 64-bit Windows from Debian's own qt6-base
-# source (the version of the host's Qt), cross-compiled with mingw-w64, and
-# prints its prefix. Later runs find it in the cache and print it at once.
-# The cache is keyed by the version, the options and the toolchain file.
+# Builds, once per Debian revision, a static Qt for 64-bit Windows from
+# Debian's own qt6-base source, cross-compiled with mingw-w64, and prints its
+# prefix. The cache is keyed by the exact source version the archive offers
+# (revision included), the options and the toolchain file: when Debian
+# publishes a fixed qt6-base, the next build rebuilds Qt from it. Beside Qt
+# the prefix keeps what a release of a program linked with it must carry:
+#   kz/source/              Debian's source package Qt was built from
+#   kz/attribution/         every qt_attribution.json of that source with the
+#                           licence files it names, and Qt's own licences
+#   kz/compiled-sources.tsv each source file compiled, with its object
+# Later runs find it in the cache and print it at once.
 # Usage: windows-qt.sh   (KZ_CACHE_DIR chooses the cache; default ~/.cache/kzlifepath)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
-version=6.4.2
 toolchain=$source_dir/cmake/mingw-w64.cmake
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 options=(
     -static -release -optimize-size -gc-binaries
     -xplatform win32-g++ -qt-host-path /usr
@@ -25,13 +32,7 @@ options=(
     # not link in this version.
     -no-feature-tabletevent -no-feature-direct2d1_1
 )
-key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 cache=${KZ_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kzlifepath}
-prefix=$cache/qt-$version-win64-$key
-if [[ -f $prefix/.complete ]]; then
-    echo "$prefix"
-    exit 0
-fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -47,20 +48,87 @@ if [[ -f /etc/apt/sources.list ]]; then
 fi
 apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/apt/sources"
              -o Dir::State::Lists="$work/apt/lists")
-apt-get "${apt_private[@]}" -q update >&2
-(cd "$work" && apt-get "${apt_private[@]}" -q source "qt6-base" >&2)
-qtsource=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -1)
-[[ -n $qtsource ]] || { echo "windows-qt.sh: no qt6-base $version source was found" >&2; exit 1; }
+
+# The newest complete build in the cache, for a machine that cannot reach the
+# archive: it may lack a fix published since, and says so.
+newest_cached() {
+    ls -1dt "$cache"/qt-*-win64-*/.complete 2> /dev/null | head -1 | xargs -r dirname
+}
+
+version=
+if apt-get "${apt_private[@]}" -q update > "$work/update.log" 2>&1; then
+    # The .dsc's name carries the version apt-get source would fetch.
+    version=$(apt-get "${apt_private[@]}" -q source --print-uris qt6-base 2> /dev/null |
+              sed -n "s/^'[^']*' qt6-base_\(.*\)\.dsc .*/\1/p" | head -1)
+fi
+if [[ -z $version ]]; then
+    cached=$(newest_cached)
+    if [[ -n $cached ]]; then
+        echo "windows-qt.sh: the archive cannot be read; using $cached, which may lack a newer fix" >&2
+        echo "$cached"
+        exit 0
+    fi
+    cat "$work/update.log" >&2
+    echo "windows-qt.sh: the archive offers no qt6-base source" >&2
+    exit 1
+fi
+# The host's Qt tools (moc, rcc, uic) must be of the same upstream version.
+upstream=${version#*:}
+upstream=${upstream%%[+-]*}
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2> /dev/null || true)
+host_upstream=${host_version#*:}
+host_upstream=${host_upstream%%[+-]*}
+if [[ $upstream != "$host_upstream" ]]; then
+    echo "windows-qt.sh: the archive's qt6-base is $version, the host's Qt tools $host_version;" \
+         "run apt-get upgrade first" >&2
+    exit 1
+fi
+
+key=$( (echo "$version"; echo "$multiarch"; printf '%s\n' "${options[@]}"; cat "$toolchain") |
+       sha256sum | cut -c1-12)
+prefix=$cache/qt-${version//[:~]/_}-win64-$key
+if [[ -f $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$work/source"
+(cd "$work/source" && apt-get "${apt_private[@]}" -q source "qt6-base=$version" >&2)
+qtsource=$(find "$work/source" -maxdepth 1 -mindepth 1 -type d -name "qt6-base-*" | head -1)
+[[ -n $qtsource ]] || { echo "windows-qt.sh: qt6-base $version could not be unpacked" >&2; exit 1; }
 
 echo "Building Qt $version for Windows into $prefix (once; about 16 minutes on two cores)" >&2
 mkdir -p "$work/build"
 (
     cd "$work/build"
     "$qtsource/configure" -prefix "$prefix" "${options[@]}" -- \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >&2
     cmake --build . --parallel "$(nproc)" >&2
     rm -rf "$prefix"
     cmake --install . >&2
 )
+
+kept=$prefix/kz
+mkdir -p "$kept/source" "$kept/attribution"
+find "$work/source" -maxdepth 1 -type f -exec cp {} "$kept/source/" \;
+# Each qt_attribution.json with the files beside it but the code, which
+# holds the licence files it names; Qt's own licences and Debian's copyright.
+(
+    cd "$qtsource"
+    find . -name qt_attribution.json -printf '%h\n' | sort -u | while read -r dir; do
+        mkdir -p "$kept/attribution/$dir"
+        find "$dir" -maxdepth 1 -type f \
+            ! -regex '.*\.\(c\|cc\|cpp\|cxx\|h\|hh\|hpp\|inc\|S\|asm\|cmake\|txt\.in\|pro\|pri\)' \
+            -exec cp {} "$kept/attribution/$dir/" \;
+    done
+    cp -r LICENSES debian/copyright "$kept/attribution/" 2> /dev/null || true
+    cp LICENSE.* "$kept/attribution/" 2> /dev/null || true
+)
+# What was compiled, with source paths relative to the source tree and object
+# paths relative to the build tree.
+sed -e "s|$qtsource/||g" -e "s|$work/build/||g" "$work/build/compile_commands.json" \
+    > "$kept/compile_commands.json"
+echo "$version" > "$kept/version"
 touch "$prefix/.complete"
 echo "$prefix"
