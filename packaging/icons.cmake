@@ -8,17 +8,22 @@ set(KZ_WINDOW_ICON_SIZES 16 32 48 64)
 set(KZ_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 
 if(CMAKE_CROSSCOMPILING)
-    # A program built for another system cannot run here: the build
-    # machine's own renderer draws the icon.
-    set(KZ_HOST_RENDER_ICON "" CACHE FILEPATH "render_icon built for the build machine")
-    if(NOT EXISTS "${KZ_HOST_RENDER_ICON}")
-        message(FATAL_ERROR "a cross build needs KZ_HOST_RENDER_ICON, a render_icon built for this machine")
-    endif()
-    set(render_icon ${KZ_HOST_RENDER_ICON})
+    # A program built for another system cannot run here: the renderer is
+    # built for the build machine as a project of its own.
+    include(ExternalProject)
+    ExternalProject_Add(host_render_icon
+        SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/icon
+        BINARY_DIR ${PROJECT_BINARY_DIR}/host-render-icon
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+        INSTALL_COMMAND ""
+        BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host-render-icon/render_icon)
+    set(render_icon ${PROJECT_BINARY_DIR}/host-render-icon/render_icon)
+    set(render_icon_target host_render_icon)
 else()
-    qt_add_executable(render_icon ${CMAKE_CURRENT_LIST_DIR}/render_icon.cpp)
+    qt_add_executable(render_icon ${CMAKE_CURRENT_LIST_DIR}/icon/render_icon.cpp)
     target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
     set(render_icon render_icon)
+    set(render_icon_target render_icon)
 endif()
 
 set(KZ_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/kzlifepath.svg)
@@ -30,7 +35,7 @@ add_custom_command(
     OUTPUT ${pngs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KZ_ICON_DIR}
     COMMAND ${render_icon} ${KZ_ICON_SVG} ${KZ_ICON_DIR} ${KZ_ICON_SIZES}
-    DEPENDS ${render_icon} ${KZ_ICON_SVG}
+    DEPENDS ${render_icon_target} ${KZ_ICON_SVG}
     COMMENT "Rendering the icon to PNG"
     VERBATIM)
 add_custom_target(icons ALL DEPENDS ${pngs})

@@ -21,10 +21,15 @@ XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" "${xvfb[@]}" build-release/
 echo "== the Windows build: sizes, and start-up under Wine against a bare Qt window built the same way"
 scripts/windows.sh --no-tests > /dev/null
 windows=build-windows/program
-stat -c '%n: %s bytes' "$windows/kzlifepath.exe" "$windows"/kzlifepath-*-setup.exe
+echo "$windows/kzlifepath.exe: $(stat -c %s "$windows/kzlifepath.exe") bytes (goal: <= 12000000)"
+installer=$(echo "$windows"/kzlifepath-*-setup.exe)
+stat -c '%n: %s bytes' "$installer" "$windows"/kzlifepath-*-portable.zip "$windows"/kzlifepath-*-relink-kit.zip
 prefix=$(mktemp -d)
 trap 'rm -rf "$runtime" "$config" "$prefix"' EXIT
 tests/windows/wine-prefix.sh "$prefix/wine"
+WINEPREFIX=$prefix/wine WINEDEBUG=-all wine "$installer" /S
+installed=$(find "$prefix/wine/drive_c/users" -type d -path "*/AppData/Local/Programs/*" -prune | head -1)
+echo "installed: $(du -sb "$installed" | cut -f1) bytes in $installed"
 WINEPREFIX=$prefix/wine WINEDEBUG=-all LANG=C.UTF-8 \
     "${xvfb[@]}" /usr/bin/python3 bench/startup.py "$windows/kzlifepath.exe" "$windows/bare_window.exe" 21 \
     --runner wine --goals "<=1.10" "-"

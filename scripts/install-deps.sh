@@ -21,7 +21,9 @@ if [[ $purpose == windows || $purpose == test ]]; then
     # source of Qt (apt-get source needs dpkg-dev), NSIS for the installer,
     # Wine, its fonts and a virtual display to run it on.
     packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis wine wine64 fonts-wine xvfb xauth xdotool
-               python3 python3-xlib)
+               python3 python3-xlib
+               # signing, and reading the installer's contents in its tests
+               osslsigncode openssl p7zip-full)
 fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream

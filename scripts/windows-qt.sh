@@ -8,7 +8,10 @@
 #   kz/source/              Debian's source package Qt was built from
 #   kz/attribution/         every qt_attribution.json of that source with the
 #                           licence files it names, and Qt's own licences
-#   kz/compiled-sources.tsv each source file compiled, with its object
+#   kz/version, kz/configure-options.txt
+#   kz/compile_commands.json, kz/object-deps.txt
+#                           each object compiled and every file it was made
+#                           from (headers and included sources too)
 # Later runs find it in the cache and print it at once.
 # Usage: windows-qt.sh   (KZ_CACHE_DIR chooses the cache; default ~/.cache/kzlifepath)
 set -euo pipefail
@@ -105,6 +108,7 @@ mkdir -p "$work/build"
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >&2
     cmake --build . --parallel "$(nproc)" >&2
+    ninja -t deps > "$work/object-deps.txt"
     rm -rf "$prefix"
     cmake --install . >&2
 )
@@ -129,6 +133,8 @@ find "$work/source" -maxdepth 1 -type f -exec cp {} "$kept/source/" \;
 # paths relative to the build tree.
 sed -e "s|$qtsource/||g" -e "s|$work/build/||g" "$work/build/compile_commands.json" \
     > "$kept/compile_commands.json"
+sed -e "s|$qtsource/||g" -e "s|$work/build/||g" "$work/object-deps.txt" > "$kept/object-deps.txt"
 echo "$version" > "$kept/version"
+printf '%s\n' "${options[@]}" > "$kept/configure-options.txt"
 touch "$prefix/.complete"
 echo "$prefix"
