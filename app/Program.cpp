@@ -2,6 +2,7 @@
 
 #include "FarewellWindow.h"
 #include "MainWindow.h"
+#include "Platform.h"
 #include "PromotionLabels.h"
 #include "ResultWindow.h"
 #include "ScreenFit.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -113,6 +115,8 @@ void Program::showMainWindow()
         auto *window = new MainWindow(m_services);
         connect(window, &MainWindow::readingRequested, this, &Program::showReading);
         connect(window, &MainWindow::closing, this, [this, window] { windowClosing(window); });
+        connect(window, &MainWindow::licencesRequested, this,
+                [this] { m_services.openUrl(QUrl::fromLocalFile(Platform::licencesFile())); });
         m_main = window;
         // Where it fits, the window manager places it; where it does not,
         // it is made to fit and placed here.

@@ -34,6 +34,9 @@ if [[ $purpose == test ]]; then
                # printing: a private print system with a PDF printer, and
                # poppler's tools that read the printed PDF back
                cups cups-client printer-driver-cups-pdf poppler-utils
+               # Ghostscript reads the PostScript Wine prints where cups-pdf
+               # cannot run (in a chroot)
+               ghostscript
                # the format check and the static analysis
                clang-format clang-tidy clazy)
 fi

@@ -257,6 +257,10 @@ Alle Zelvora-Programme sind einfach zu bedienen, machen Spaß und sind zugleich 
         <source>Make Money &amp;Online</source>
         <translation>&amp;Online Geld verdienen</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>&amp;Lizenzen</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

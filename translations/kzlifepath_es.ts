@@ -257,6 +257,10 @@ Todos los programas de la colección Zelvora son sencillos y fáciles de usar. A
         <source>Make Money &amp;Online</source>
         <translation>Ganar dinero en &amp;línea</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>Li&amp;cencias</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

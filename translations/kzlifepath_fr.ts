@@ -257,6 +257,10 @@ Tous les programmes de la gamme Zelvora sont simples à utiliser. Ludiques, ils 
         <source>Make Money &amp;Online</source>
         <translation>&amp;Gagner de l’argent en ligne</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>Li&amp;cences</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

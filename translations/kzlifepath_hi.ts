@@ -257,6 +257,10 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
         <source>Make Money &amp;Online</source>
         <translation>ऑनलाइन पैसे कमाएँ (&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>लाइसेंस (&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -257,6 +257,10 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
         <source>Make Money &amp;Online</source>
         <translation>&amp;Guadagna online</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>Lic&amp;enze</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -257,6 +257,10 @@ Todos os programas Zelvora são simples e fáceis de usar. Além de divertidos, 
         <source>Make Money &amp;Online</source>
         <translation>Ganhe dinheiro &amp;online</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>&amp;Licenças</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

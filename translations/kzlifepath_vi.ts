@@ -257,6 +257,10 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
         <source>Make Money &amp;Online</source>
         <translation>&amp;Kiếm tiền trực tuyến</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>Giấy &amp;phép</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -275,6 +275,8 @@ void MainWindow::buildMenus()
     helpMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     addPageEntry(helpMenu, "mnuUpdate", tr("&Check for Software Update"), WebPages::Page::Download);
     helpMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
+    helpMenu->addAction(tr("&Licenses"), this, &MainWindow::licencesRequested)
+        ->setObjectName(QStringLiteral("mnuLicenses"));
     helpMenu->addAction(tr("&About Software"), this, &MainWindow::about)->setObjectName(QStringLiteral("mnuAbout"));
 
     QAction *donate = bar->addAction(tr("&Donate"));

@@ -34,6 +34,9 @@ Q_SIGNALS:
     void readingRequested(int number, const QString &name, QDate birthDate);
     // The window is being closed, by File, Exit or its close box.
     void closing();
+    // Help, Licenses: the user asks for the licences of what the program
+    // is linked with.
+    void licencesRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -51,4 +51,8 @@ void allowRunningCopyToComeForward();
 qsizetype longestAddress();
 void openUrl(const QUrl &url, const std::function<void()> &failed);
 
+// Licences.cpp: the file that tells the user the program's terms and the
+// licences of what it is linked with, where the program is installed.
+QString licencesFile();
+
 } // namespace Platform

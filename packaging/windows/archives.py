@@ -92,7 +92,8 @@ def relink_kit(output, build_dir, qt_prefix, ninja, target, notices_dir):
             skip = True
             line.append(word)
             continue
-        if word.startswith("-Wl,-Map="):
+        # The map and the import library are the build's by-products.
+        if word.startswith(("-Wl,-Map=", "-Wl,--out-implib,")):
             continue
         prefix, _, path = word.rpartition("=") if word.startswith("-Wl,") else ("", "", word)
         if path.startswith("-L"):
@@ -104,7 +105,9 @@ def relink_kit(output, build_dir, qt_prefix, ninja, target, notices_dir):
                         else '"$qt"/' + shlex.quote(os.path.relpath(absolute, qt_prefix)))
         elif absolute and absolute.startswith(build_dir + os.sep) and os.path.isfile(absolute):
             name = "objects/" + os.path.relpath(absolute, build_dir)
-            entries.append((name, read(absolute), False))
+            # A static link names a library again where a later one needs it.
+            if name not in (entry[0] for entry in entries):
+                entries.append((name, read(absolute), False))
             line.append('"$kit"/' + shlex.quote(name))
         else:
             line.append(shlex.quote(word))

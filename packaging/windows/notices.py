@@ -18,7 +18,8 @@ import subprocess
 import sys
 
 MEMBER = re.compile(r"^(?:LOAD )?(/\S+?\.(?:a|o|obj))(?:\(([^)\s]+)\))?\s*$")
-QT_LICENCES = ("LICENSE.LGPL3", "LICENSE.GPL3", "LICENSE.GPL2")
+# Qt's own licence, and the GPL it adds to, as Qt's source names them.
+QT_LICENCES = ("LICENSES/LGPL-3.0-only.txt", "LICENSES/GPL-3.0-only.txt")
 
 
 def linked_inputs(map_path):
@@ -78,8 +79,12 @@ def attributions(qt_prefix):
 
 
 def attribution_of(path, folders):
+    """The nearest folder above a file of Qt's that holds an attribution;
+    None for the system's headers, which are absolute."""
+    if os.path.isabs(path):
+        return None
     folder = os.path.dirname(path)
-    while folder and folder != ".":
+    while folder:
         if folder in folders:
             return folder
         folder = os.path.dirname(folder)
@@ -117,7 +122,8 @@ def toolchain_packages(qt_prefix, build_dir, inputs):
 
 def entries(qt_prefix, folder):
     with open(os.path.join(qt_prefix, "kz", "attribution", folder, "qt_attribution.json"), encoding="utf-8") as f:
-        data = json.load(f)
+        # Some of them carry raw tabs inside strings.
+        data = json.load(f, strict=False)
     return data if isinstance(data, list) else [data]
 
 
@@ -166,9 +172,10 @@ def notices(qt_prefix, build_dir, inputs):
                 "adds to. Its complete source, as built for this program, is Debian's\n"
                 f"source package, published beside this program: {', '.join(sources)}.\n")
     attribution = os.path.join(kept, "attribution")
-    for name in QT_LICENCES[:2]:
+    for name in QT_LICENCES + ("copyright",):
         with open(os.path.join(attribution, name), encoding="utf-8") as f:
-            text.append(rule(f"Qt: {name}") + f.read().strip() + "\n")
+            title = "Qt's copyright holders (Debian's copyright file)" if name == "copyright" else f"Qt: {name}"
+            text.append(rule(title) + f.read().strip() + "\n")
     for folder in components(qt_prefix, inputs):
         for entry in entries(qt_prefix, folder):
             title = entry.get("Name", folder)

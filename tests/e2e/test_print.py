@@ -15,6 +15,7 @@ import grp
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -192,6 +193,17 @@ class PrintServer:
 
 
 def pdf_text(path):
+    """The printed text, in reading order. Where cups-pdf cannot run (in a
+    chroot no private mount namespace can be made), the keeping backend
+    keeps the job as sent, and Wine sends PostScript: Ghostscript turns it
+    into the PDF cups-pdf would have written."""
+    with open(path, "rb") as document:
+        postscript = document.read(4) == b"%!PS"
+    if postscript:
+        with tempfile.TemporaryDirectory() as folder:
+            converted = os.path.join(folder, "converted.pdf")
+            harness.tool("ps2pdf", path, converted, timeout=60)
+            return pdf_text(converted) if os.path.exists(converted) else ""
     return re.sub(r"\s+", " ", harness.tool("pdftotext", "-enc", "UTF-8", path, "-")).strip()
 
 

@@ -278,6 +278,11 @@ class InstallerUnderWine(unittest.TestCase):
 
         process = self.wine.start(self.installed("kzlifepath.exe"))
         main = window(harness.MAIN_CAPTION)
+        # Help, Licenses opens the notices installed beside the program.
+        harness.press(main, "alt+h", "l")
+        notepad = window("THIRD-PARTY-NOTICES.txt - Notepad")
+        harness.press(notepad, "alt+F4")
+        self.assertTrue(gone("THIRD-PARTY-NOTICES.txt - Notepad"))
         self.assertEqual(leave(process, main), 0)
 
         # The uninstaller copies itself away and runs from there.
