@@ -42,6 +42,7 @@ function(kz_windows_program target)
         COMMAND ${KZ_WINDOWS_DIR}/sign.sh $<TARGET_FILE:${target}> ${KZ_PRODUCT_NAME}
         VERBATIM)
     # The windows platform and the Windows style; the program decodes only
-    # PNG, which Qt GUI reads itself.
-    qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats iconengines)
+    # PNG, which Qt GUI reads itself, and speaks over no network but its own
+    # local socket, which needs neither TLS nor network information.
+    qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats iconengines tls networkinformation)
 endfunction()

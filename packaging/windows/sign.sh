@@ -16,12 +16,13 @@ timestamp=()
 if [[ -n ${KZ_SIGN_TIMESTAMP_URL:-} ]]; then
     timestamp=(-ts "$KZ_SIGN_TIMESTAMP_URL")
 fi
-signed=$(mktemp "$file.XXXXXX")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+signed=$work/signed.exe
 # The password goes through a file, not the command line, where other users
 # could read it; -readpass is there in every version Debian has.
-pass=$(mktemp)
-trap 'rm -f "$signed" "$pass"' EXIT
+pass=$work/password
 printf '%s' "${KZ_SIGN_PASSWORD:-}" > "$pass"
 osslsigncode sign -pkcs12 "$KZ_SIGN_PKCS12" -readpass "$pass" -h sha256 \
     -n "$description" "${timestamp[@]}" -in "$file" -out "$signed" > /dev/null
-mv -f "$signed" "$file"
+cp "$signed" "$file"

@@ -52,6 +52,7 @@ class Wine:
         if locale:
             locales = os.path.join(self.root, "locales")
             language, charset = locale.split(".")
+            os.makedirs(locales)
             subprocess.run(["localedef", "-i", language, "-f", charset, os.path.join(locales, locale)], check=True,
                            capture_output=True, timeout=60)
             self.env.update(LANG=locale, LOCPATH=locales)
@@ -296,7 +297,8 @@ class InstallerUnderWine(unittest.TestCase):
 
     def uninstall_entries(self):
         listing = self.wine.reg_query(r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall").stdout
-        entries = [line.strip() for line in listing.splitlines() if line.strip().startswith("HKEY")][1:]
+        entries = [line.strip() for line in listing.splitlines()
+                   if line.strip().startswith("HKEY") and not line.strip().endswith("\\Uninstall")]
         return [entry for entry in entries if PRODUCT in self.wine.reg_query(entry, "DisplayName").stdout]
 
     def test_a_newer_version_replaces_the_program_while_it_runs_and_keeps_the_settings(self):
@@ -334,8 +336,8 @@ class InstallerUnderWine(unittest.TestCase):
 
 class InstallerInTheDisplayLanguage(unittest.TestCase):
     def test_the_installer_speaks_the_language_windows_is_shown_in(self):
-        # NSIS's own German for its title: "<name> Installation".
-        for locale, title in (("C.UTF-8", PRODUCT + " Setup"), ("de_DE.UTF-8", PRODUCT + " Installation")):
+        # NSIS's own words for its title, English's with a blank at the end.
+        for locale, title in (("C.UTF-8", PRODUCT + " Setup ?"), ("de_DE.UTF-8", "Installation von " + PRODUCT)):
             with self.subTest(locale):
                 wine = Wine(locale=None if locale.startswith("C.") else locale)
                 try:

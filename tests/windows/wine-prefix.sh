@@ -12,6 +12,9 @@ exec 9> "$prefix.lock"
 flock 9
 if [[ ! -f $prefix/.kz-ready ]]; then
     WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i > /dev/null 2>&1
+    # Text files open in Notepad, as on Windows; Wine's new prefix lacks the
+    # association.
+    WINEPREFIX=$prefix WINEDEBUG=-all wine reg add 'HKCR\.txt' /ve /d txtfile /f > /dev/null 2>&1
     WINEPREFIX=$prefix wineserver -w
     fonts=$prefix/drive_c/windows/Fonts
     mkdir -p "$fonts"
