@@ -88,7 +88,11 @@ std::unique_ptr<QWidget> madeIn(Qt::LayoutDirection direction, const QString &wh
     return window;
 }
 
-const QStringList rightToLeftLanguages{QStringLiteral("ar"), QStringLiteral("he")};
+const QStringList &rightToLeftLanguages()
+{
+    static const QStringList languages{QStringLiteral("ar"), QStringLiteral("he")};
+    return languages;
+}
 
 // Where the caret is drawn before a character of the box's text.
 int caretX(QLineEdit *box, int position)
@@ -141,7 +145,7 @@ void TestRightToLeft::everyControlIsTheMirrorOfItsDesignedPlace_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const QString &language : rightToLeftLanguages) {
+    for (const QString &language : rightToLeftLanguages()) {
         for (const auto &maker : windowMakers())
             QTest::addRow("%s %s", qPrintable(language), qPrintable(maker.first)) << language << maker.first;
     }
@@ -178,7 +182,7 @@ void TestRightToLeft::everyControlIsTheMirrorOfItsDesignedPlace()
 void TestRightToLeft::tabMenusAndScreenReadersGoFromTheRight_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : rightToLeftLanguages)
+    for (const QString &language : rightToLeftLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -244,7 +248,7 @@ void TestRightToLeft::namesReadInTheirOwnDirection()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(bool, runsRightToLeft);
-    for (const QString &language : rightToLeftLanguages) {
+    for (const QString &language : rightToLeftLanguages()) {
         QVERIFY(restartIn(language));
         auto *box = control<QLineEdit>(mainWindow(), "txtFirstName");
         QVERIFY(box);
@@ -312,7 +316,7 @@ void TestRightToLeft::numbersAreWrittenInTheLocalesDigits()
 void TestRightToLeft::textIsDrawnInTheShippedFonts_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : rightToLeftLanguages)
+    for (const QString &language : rightToLeftLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -359,7 +363,7 @@ void TestRightToLeft::printedLinesRunFromTheRight_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    for (const QString &language : rightToLeftLanguages) {
+    for (const QString &language : rightToLeftLanguages()) {
         QTest::addRow("%s, Latin name", qPrintable(language)) << language << QStringLiteral("ANN MAE LEE");
         QTest::addRow("%s, Arabic name", qPrintable(language))
             << language << QStringLiteral("\u0623\u062d\u0645\u062f");

@@ -97,18 +97,18 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Visit Runeforum Now (opens its page in your browser)</source>
-        <translation>زيارة Runeforum الآن (تفتح صفحته في متصفحك)</translation>
+        <translation>زيارة Runeforum الآن (يفتح صفحته في متصفحك)</translation>
     </message>
 </context>
 <context>
     <name>LifePath</name>
     <message>
         <source>This is one of the most important numbers. It is also known as the Life Direction Number, and it represents who you are at the moment of your birth. It outlines the good and the bad opportunities that will come your way, and the struggles you will face over a lifetime.</source>
-        <translation>هذا من أهم الأرقام على الإطلاق، ويعرف أيضا برقم اتجاه الحياة، وهو يمثل حقيقتك لحظة ولادتك. كما يرسم ملامح الفرص الطيبة والسيئة التي ستصادفك، والصعاب التي ستواجهها على مدى حياتك.</translation>
+        <translation>هذا من أهم الأرقام على الإطلاق، ويطلق عليه أيضا اسم رقم اتجاه الحياة، وهو يمثل حقيقتك لحظة ولادتك. كما يرسم ملامح الفرص الطيبة والسيئة التي ستصادفك، والصعاب التي ستواجهها على مدى حياتك.</translation>
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>ينبغي أن يكون هدفك الأساسي بلوغ الاستقلال. لديك رغبات شخصية قوية وحاجة حقيقية إلى الاهتمام، ولن تشعر بالارتياح إلا حين تتعلم الاعتماد على نفسك. القيادة تأتيك بالفطرة: فأنت مبتكر وحازم، وتكون في أسعد حالاتك حين ترسم الطريق الذي يسلكه الآخرون. لديك استعداد واضح للعمل التجاري، وتبلغ أفضل حالاتك حين تعمل لحسابك الخاص أو تقود فريقا خاصا بك. الطريق ليس سهلا دائما، فالتحرر من الاعتماد على الآخرين قد يستغرق وقتا طويلا وجهدا كبيرا، لكن كل خطوة تخطوها بنفسك تزيدك قوة وتقربك من الإنسان الذي قدر لك أن تكونه.</translation>
+        <translation>ينبغي أن يكون هدفك الأساسي بلوغ الاستقلال. لديك رغبات شخصية قوية وحاجة حقيقية إلى الاهتمام، ولن تشعر بالارتياح إلا حين تتعلم الاعتماد على نفسك. القيادة تأتيك بالفطرة: فأنت مبتكر وحازم، وتكون في أسعد حالاتك حين ترسم الطريق الذي يسلكه الآخرون. لديك استعداد واضح للعمل التجاري، وتبلغ أفضل حالاتك حين تعمل لحسابك الخاص أو تقود فريقا خاصا بك. الطريق ليس سهلا دائما، فالتحرر من الاعتماد على الآخرين قد يستغرق وقتا طويلا وجهدا كبيرا، لكن كل خطوة تخطوها بنفسك تزيدك قوة وتقربك من الإنسان الذي يليق بك أن تكونه.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -273,7 +273,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>أضف علامة موقعك إلى هذا البرنامج، وزد ولاء زوار موقعك وعددهم. ضع اسم موقعك ورابطه هنا. التفاصيل في قائمة «تعليمات». انقر هنا لمعرفة المزيد عن العلامة المشتركة.</translation>
+        <translation>أضف علامة موقعك إلى هذا البرنامج لتعزز ولاء زواره وتزيد عددهم. ضع اسم موقعك ورابطه هنا. التفاصيل في قائمة «تعليمات». انقر هنا لمعرفة المزيد عن العلامة المشتركة.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -311,7 +311,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>يرجى إدخال عنواني بريد إلكتروني مختلفين</translation>
+        <translation>يرجى إدخال عنوانين مختلفين للبريد الإلكتروني</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>

@@ -42,7 +42,7 @@ namespace {
 
 // DejaVu Sans draws Arabic the most readably at the windows' small sizes of
 // the fonts Debian ships small: wide, open and unmodulated.
-constexpr char arabicStandIn[] = "DejaVu Sans";
+constexpr QLatin1String arabicStandIn("DejaVu Sans");
 
 // The designed family where installed, else the chosen stand-in. Deciding once
 // spares the font matching a search for a missing family with every font.
@@ -73,7 +73,7 @@ QFont msSansSerif(double pointSize)
     QFont font(family);
     // Arabic, which neither has, in the other stand-in, as every other text
     // in the window draws it, rather than in whatever the font matching finds.
-    font.setFamilies({family, QLatin1String(arabicStandIn)});
+    font.setFamilies({family, arabicStandIn});
     font.setPointSizeF(pointSize);
     font.setBold(false);
     font.setItalic(false);

@@ -4,7 +4,7 @@
 
 namespace Twips {
 
-void setDesignedGeometry(QWidget *widget, const QRect &designed)
+void setDesignedGeometry(QWidget *widget, QRect designed)
 {
     // Qt mirrors layouts, not absolute geometry: the designed places are
     // mirrored here, the one place every window's controls are put.

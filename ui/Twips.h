@@ -21,7 +21,7 @@ constexpr QRect rect(int left, int top, int width, int height)
 
 // The designed rectangle inside a parent of the given width, mirrored across
 // that width for a right-to-left reader.
-constexpr QRect mirrored(const QRect &designed, int parentWidth, bool rightToLeft)
+constexpr QRect mirrored(QRect designed, int parentWidth, bool rightToLeft)
 {
     return rightToLeft
         ? QRect(parentWidth - designed.x() - designed.width(), designed.y(), designed.width(), designed.height())
@@ -30,7 +30,7 @@ constexpr QRect mirrored(const QRect &designed, int parentWidth, bool rightToLef
 
 // Gives the widget its designed geometry, in pixels, as the reader's
 // direction has it: the parent must have its designed size already.
-void setDesignedGeometry(QWidget *widget, const QRect &designed);
+void setDesignedGeometry(QWidget *widget, QRect designed);
 void place(QWidget *widget, int left, int top, int width, int height);
 
 } // namespace Twips
