@@ -70,11 +70,6 @@ def in_digits(language, number):
     return "".join(DIGITS[language][int(d)] if language in DIGITS else d for d in str(number))
 
 
-def keys_for(text):
-    """The xdotool keys that type the text, digits of any script included."""
-    return [c if c.isascii() else f"U{ord(c):04X}" for c in text]
-
-
 def texts(language):
     """English text to what the program should show in the language."""
     if language is None:
@@ -134,7 +129,11 @@ class LanguageTest(AccessibilityBus):
         place_keyboard(main_id, self.control(main, "text", tr("Last Name")))
         month_keys, day_keys = ["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"]
         first, second = (day_keys, month_keys) if day_first else (month_keys, day_keys)
-        for keys in (first, second, ["Tab", *keys_for(in_digits(language, 1999))]):
+        # 1999 typed, or where the year is written in other digits, counted
+        # up from the last year: xdotool binds a digit the keyboard lacks to
+        # a spare key for the moment, and the program may read that too late.
+        year_keys = ["Tab", "End", *["Up"] * (2050 - 1999)] if language in DIGITS else ["Tab", "1", "9", "9", "9"]
+        for keys in (first, second, year_keys):
             harness.xdotool("key", "--delay", "60", *keys)
             time.sleep(0.6)  # longer than the lists' typing interval
         self.assertEqual(text_of(months[0]), november)

@@ -303,12 +303,17 @@ class PrintToFileTest(harness.ProgramTest):
         process = self.desktop.start(LANG="he_IL.UTF-8", HOME=home,
                                      CUPS_SERVER=os.path.join(self.desktop.root, "no-cups.sock"))
         try:
-            # "&הבא" (Next) in the main window; then Print, by Tab from Back
-            # past the reading: xdotool binds a Hebrew letter to a spare key
-            # for the moment, and the program may read that binding too late.
-            result = harness.read_a_number(process, harness.wait_for_window(process, MAIN_CAPTION),
-                                           next_key="alt+hebrew_he")
-            harness.press(result, "Tab", "Tab", "space")
+            # Next and Print by Tab, not by their Hebrew letters: xdotool binds
+            # a letter the keyboard lacks to a spare key for the moment, and the
+            # program may read that binding only after the key.
+            main = harness.wait_for_window(process, MAIN_CAPTION)
+            harness.focus(main)
+            harness.xdotool("type", "ann")
+            harness.press(main, "Tab", "Tab")
+            harness.xdotool("type", "lee")
+            harness.press(main, "Tab", "Tab", "Tab", "Tab", "space")  # day, month, year, Next
+            result = harness.wait_for_window(process, RESULT_CAPTION)
+            harness.press(result, "Tab", "Tab", "space")  # from Back past the reading to Print
             # xdotool matches no caption outside ASCII: the dialog is the other
             # window shown, and its caption is read back.
             dialog = harness.wait_for_window(process, ".*", other_than=[result])
