@@ -257,6 +257,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <source>Make Money &amp;Online</source>
         <translation>ا&amp;ربح المال عبر الإنترنت</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>&amp;التراخيص</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -257,6 +257,10 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <source>Make Money &amp;Online</source>
         <translation>הרוויחו &amp;כסף ברשת</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>&amp;רישיונות</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
