@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -61,6 +62,7 @@ QString nearestTranslation(const QLocale &wanted, const QStringList &translation
 QString stayInEnglish(const QLocale &locale)
 {
     QLocale::setDefault(locale);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return {};
 }
 
@@ -85,8 +87,11 @@ QString install(const QStringList &languages)
         if (translator->load(prefix + nearest, folder)) {
             QCoreApplication::installTranslator(translator);
             installed().programTexts = translator;
-            // Dates and month names as the reader's region writes them.
+            // Dates and month names as the reader's region writes them, and
+            // every window, message box and dialog running the way the
+            // translation's language is written.
             QLocale::setDefault(wanted);
+            QGuiApplication::setLayoutDirection(QLocale(nearest).textDirection());
             return translator->language();
         }
         delete translator;

@@ -12,8 +12,10 @@ namespace Translations {
 // one: for its region where there is one, else another of the same
 // language. Stops at English. Replaces what an earlier call installed, and
 // makes the language chosen, as the reader's region writes it, the default
-// locale, English where nothing was installed. Answers the language
-// installed, empty for none.
+// locale, English where nothing was installed, and the direction its
+// language is written in (right to left for Arabic and Hebrew) the
+// application's layout direction. Answers the language installed, empty for
+// none.
 QString install(const QStringList &languages);
 
 // Qt's own texts in the installed language, once; nothing without one.

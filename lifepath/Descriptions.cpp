@@ -1,6 +1,7 @@
 #include "Descriptions.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 namespace LifePath {
@@ -123,7 +124,8 @@ QString numberParagraph(int number)
 
 QString headingLine(int number)
 {
-    return Texts::tr("Your Duda Zizi Zadura is: ") + QString::number(number);
+    // In the reader's digits, as the date beside it is written.
+    return Texts::tr("Your Duda Zizi Zadura is: ") + QLocale().toString(number);
 }
 
 std::array<QString, 4> resultPieces(int number)

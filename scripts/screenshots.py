@@ -90,6 +90,14 @@ LANGUAGES = {
     "vi": ("vi_VN.UTF-8", "alt+h", (1,)),  # "Tiếp t&heo"
     "hi": ("hi_IN.UTF-8", "alt+n", (1,)),  # "आगे (&N)"
     "ru": ("ru_RU.UTF-8", "alt+Cyrillic_de", (1,)),  # "&Далее"
+    "ar": ("ar_EG.UTF-8", "alt+Arabic_alef", (1,)),  # "&التالي"
+    "he": ("he_IL.UTF-8", "alt+hebrew_he", (1,)),  # "&הבא"
+}
+
+# The right-to-left languages' farewell windows too: File, Exit's keys there.
+FILE_EXIT = {
+    "ar": ("alt+Arabic_meem", "Arabic_khah"),  # "&ملف", "&خروج"
+    "he": ("alt+hebrew_qoph", "hebrew_yod"),  # "&קובץ", "&יציאה"
 }
 
 
@@ -104,6 +112,11 @@ def shoot_language(binary, scale, name):
         grab(main, f"main-{suffix}")
         result = harness.read_a_number(process, main, next_key=next_key)
         grab(result, f"result-{suffix}")
+        if name in FILE_EXIT:
+            harness.press(result, "Return")  # Back
+            main = harness.wait_for_window(process, MAIN_CAPTION)
+            harness.press(main, *FILE_EXIT[name])
+            grab(harness.farewell_after(process, main), f"farewell-{suffix}")
         harness.kill_hard(process)
     finally:
         desktop.close()

@@ -52,11 +52,22 @@ QString flowing(const QString &text)
     return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
 }
 
+// A right-to-left page as pdftotext reads it back: it marks each run's
+// direction with embedding controls, and sets the blank or the comma between
+// runs of either direction on the side where it is seen. Its letters and
+// digits in their order, the rest aside.
+QString lettersOf(const QString &text)
+{
+    static const QRegularExpression rest(QStringLiteral("[\\x{202A}-\\x{202E}\\p{P}\\s]"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return QString(text).remove(rest);
+}
+
 // Everything the page shows, in its order.
 QString piecesOf(const PrintedReading::Values &values)
 {
     return QStringList{values.programName,    values.name,
-                       values.birthDate,      QString::number(values.number),
+                       values.birthDate,      QLocale().toString(values.number),
                        values.heading,        values.generalParagraph,
                        values.numberParagraph}
         .join(QLatin1Char(' '));
@@ -149,7 +160,10 @@ void TestPrint::readingIsPrintedAsTextWithinTheMargins()
     const QString text = flowing(printed.pageTexts.join(QLatin1Char(' ')));
     if (QLocale(language).script() == QLocale::DevanagariScript)
         QEXPECT_FAIL("", "Qt 6.4's PDF writer gives a joined letter's shape no letters", Continue);
-    QCOMPARE(text, flowing(piecesOf(values)));
+    if (QLocale(language).textDirection() == Qt::RightToLeft)
+        QCOMPARE(lettersOf(text), lettersOf(piecesOf(values)));
+    else
+        QCOMPARE(text, flowing(piecesOf(values)));
     QVERIFY(values.birthDate.contains(QLocale().monthName(11)));
 
     // Within margins of 20 mm, and not a line crammed into a corner.

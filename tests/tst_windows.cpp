@@ -821,7 +821,7 @@ void TestWindows::dateListsReadAsTheLanguageWritesDates_data()
     const QHash<QString, std::pair<bool, QString>> readers = {
         {"en", {false, "January"}}, {"en_GB", {false, "January"}}, {"de", {true, "Januar"}},  {"fr", {true, "janvier"}},
         {"es", {true, "enero"}},    {"pt_BR", {true, "janeiro"}},  {"it", {true, "gennaio"}}, {"ru", {true, "январь"}},
-        {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}}};
+        {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}},       {"ar", {true, "يناير"}},   {"he", {true, "ינואר"}}};
     for (const QString &language : QStringList{"en", "en_GB"} + Translations::available()) {
         const auto reader = readers.value(language, {false, QString()});
         QTest::newRow(qPrintable(language)) << language << reader.first << reader.second;
@@ -845,9 +845,12 @@ void TestWindows::dateListsReadAsTheLanguageWritesDates()
 
     const QStringList seen = dayFirst ? QStringList{"cboDate", "cboMonth", "cboYear"}
                                       : QStringList{"cboMonth", "cboDate", "cboYear"};
+    // Seen from the left, or from the right by a right-to-left reader.
     std::array<QComboBox *, 3> lists{days, months, years};
     std::sort(lists.begin(), lists.end(),
-              [](const QWidget *one, const QWidget *other) { return one->x() < other->x(); });
+              [rightToLeft = window->isRightToLeft()](const QWidget *one, const QWidget *other) {
+                  return rightToLeft ? one->x() > other->x() : one->x() < other->x();
+              });
     QCOMPARE((QStringList{nameOf(lists[0]), nameOf(lists[1]), nameOf(lists[2])}), seen);
 
     QVERIFY(QTest::qWaitForWindowActive(window));

@@ -53,7 +53,8 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAccessibleName(tr("Program icon"));
     picture->setPixmap(AppIcon::icon().pixmap(QSize(Look::pictureSize, Look::pictureSize), devicePixelRatio()));
-    picture->setGeometry(Twips::toPixels(240), Twips::toPixels(120), Look::pictureSize, Look::pictureSize);
+    Twips::setDesignedGeometry(picture,
+                               QRect(Twips::toPixels(240), Twips::toPixels(120), Look::pictureSize, Look::pictureSize));
 
     Twips::place(addLabel(this, "Label2", AppInfo::windowCaption(),
                           Look::verdana(Look::PointSize::heading, Look::FontStyle::Bold)),
@@ -85,7 +86,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::NoFrame);
     Look::setBackground(line, Qt::white);
-    line->setGeometry(Twips::toPixels(-60), Twips::toPixels(3270), Twips::toPixels(6900), 1);
+    Twips::setDesignedGeometry(line, QRect(Twips::toPixels(-60), Twips::toPixels(3270), Twips::toPixels(6900), 1));
 
     auto *okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));

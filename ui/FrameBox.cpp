@@ -25,8 +25,11 @@ void FrameBox::paintEvent(QPaintEvent *)
 
     if (m_title.isEmpty())
         return;
-    const int captionLeft = metrics.averageCharWidth();
-    const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(m_title) + 4, metrics.height());
+    const int captionWidth = metrics.horizontalAdvance(m_title) + 4;
+    // The caption starts where the reader starts: at the left, or at the right.
+    const int captionLeft = isRightToLeft() ? width() - metrics.averageCharWidth() - captionWidth
+                                            : metrics.averageCharWidth();
+    const QRect captionRect(captionLeft, 0, captionWidth, metrics.height());
     painter.fillRect(captionRect, palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
     const int reach = -metrics.tightBoundingRect(m_title).top();

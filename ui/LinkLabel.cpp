@@ -113,10 +113,11 @@ void LinkLabel::drawUnderlinedBelowMarks()
 
     // Its lines laid out as QPainter lays them out, each underlined just
     // below the lowest ink of its letters and marks. The label is aligned top
-    // left.
+    // left, or top right for a right-to-left reader.
     QTextLayout layout(text(), plain, this);
     QTextOption option;
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(layoutDirection());
     layout.setTextOption(option);
     const QFontMetricsF metrics(plain, this);
     const QBrush brush = isEnabled() ? palette().brush(foregroundRole())
@@ -142,8 +143,9 @@ void LinkLabel::drawUnderlinedBelowMarks()
         const qreal ratio = devicePixelRatioF();
         const qreal below = qCeil((area.top() + inkBottom) * ratio) / ratio;
         const qreal underline = qMin(below, area.bottom() + 1 - metrics.lineWidth());
-        painter.fillRect(QRectF(area.left() + line.x(), underline, line.naturalTextWidth(), metrics.lineWidth()),
-                         brush);
+        // A right-to-left line ends at the label's right edge.
+        const qreal left = isRightToLeft() ? area.right() + 1 - line.naturalTextWidth() : area.left() + line.x();
+        painter.fillRect(QRectF(left, underline, line.naturalTextWidth(), metrics.lineWidth()), brush);
     }
     layout.endLayout();
 }

@@ -40,6 +40,10 @@ QColor catalogueYellow()
 
 namespace {
 
+// DejaVu Sans draws Arabic the most readably at the windows' small sizes of
+// the fonts Debian ships small: wide, open and unmodulated.
+constexpr QLatin1String arabicStandIn("DejaVu Sans");
+
 // The designed family where installed, else the chosen stand-in. Deciding once
 // spares the font matching a search for a missing family with every font.
 QString familyOrStandIn(const char *designed, const char *standIn)
@@ -67,6 +71,9 @@ QFont msSansSerif(double pointSize)
 {
     static const QString family = familyOrStandIn("MS Sans Serif", "Liberation Sans");
     QFont font(family);
+    // Arabic, which neither has, in the other stand-in, as every other text
+    // in the window draws it, rather than in whatever the font matching finds.
+    font.setFamilies({family, arabicStandIn});
     font.setPointSizeF(pointSize);
     font.setBold(false);
     font.setItalic(false);
@@ -102,9 +109,18 @@ void growToFit(QLabel *label)
     if (label->wordWrap()) {
         geometry.setHeight(qMax(geometry.height(), label->heightForWidth(geometry.width())));
     } else {
-        geometry.setWidth(qMax(geometry.width(), label->sizeHint().width()));
-        if (const QWidget *parent = label->parentWidget(); parent && geometry.right() >= parent->width())
-            geometry.moveRight(qMax(geometry.width() - 1, parent->width() - 1));
+        const int width = qMax(geometry.width(), label->sizeHint().width());
+        const QWidget *parent = label->parentWidget();
+        if (label->isRightToLeft()) {
+            // Mirrored: it grows to the left, or rightwards where the window begins.
+            geometry.setLeft(geometry.right() + 1 - width);
+            if (parent && geometry.left() < 0)
+                geometry.moveLeft(qMin(0, parent->width() - width));
+        } else {
+            geometry.setWidth(width);
+            if (parent && geometry.right() >= parent->width())
+                geometry.moveRight(qMax(geometry.width() - 1, parent->width() - 1));
+        }
     }
     label->setGeometry(geometry);
 }

@@ -51,7 +51,8 @@ void paintReadingWindow(QWidget *window);
 // Text of the given role in the given colour, for the widget and its children.
 void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole role = QPalette::WindowText);
 // Makes a label big enough for its text: a wrapping label grows downwards,
-// a single-line one grows to the right, or leftwards where the window ends.
+// a single-line one grows to the right, or leftwards where the window ends
+// (mirrored for a right-to-left reader).
 void growToFit(QLabel *label);
 // Opaque background of the given colour.
 void setBackground(QWidget *widget, const QColor &colour);

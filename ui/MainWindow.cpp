@@ -180,8 +180,9 @@ void MainWindow::buildControls()
     m_fullBrandLink = offer.fullBrandLink;
     buildHiddenExitButton(client);
 
-    // Tab follows the lists as they are seen.
-    const bool dayFirst = m_dayCombo->x() < m_monthCombo->x();
+    // Tab follows the lists as they are seen, from the right for a
+    // right-to-left reader.
+    const bool dayFirst = (m_dayCombo->x() < m_monthCombo->x()) != isRightToLeft();
     Look::setTabChain({m_firstNameEdit, m_middleNameEdit, m_lastNameEdit, dayFirst ? m_dayCombo : m_monthCombo,
                        dayFirst ? m_monthCombo : m_dayCombo, m_yearCombo, m_nextButton, m_forumLink, m_coBrandLink,
                        m_fullBrandLink});
@@ -292,9 +293,13 @@ void MainWindow::buildMenus()
 
 void MainWindow::fillDateLists()
 {
+    // Digits as the reader's locale writes them (Arabic-Indic ones in most of
+    // the Arab world); the lists are read by position, so the date is the same.
+    QLocale digits = locale();
+    digits.setNumberOptions(QLocale::OmitGroupSeparator);
     QStringList days;
     for (int day = 1; day <= 31; ++day)
-        days.append(QString::number(day));
+        days.append(digits.toString(day));
     m_dayCombo->addItems(days);
     // The names as the language writes them on their own, not inside a date
     // (French, Spanish and Portuguese in lower case, Russian in the nominative).
@@ -303,7 +308,7 @@ void MainWindow::fillDateLists()
         m_monthCombo->addItem(names.standaloneMonthName(month));
     QStringList years;
     for (int year = firstYear; year <= lastYear; ++year)
-        years.append(QString::number(year));
+        years.append(digits.toString(year));
     m_yearCombo->addItems(years);
     m_dayCombo->setCurrentIndex(0);
     m_monthCombo->setCurrentIndex(0);

@@ -33,6 +33,10 @@ void addBlock(QTextCursor &cursor, const QString &text, const QFont &font, doubl
     block.setBottomMargin(spaceAfter * pixelsPerPoint);
     if (font.pointSizeF() <= paragraphSize)
         block.setLineHeight(paragraphLineHeight, QTextBlockFormat::ProportionalHeight);
+    // A right-to-left reader's page runs from the right, every line of it:
+    // a name typed in Latin letters and the number too.
+    if (QLocale().textDirection() == Qt::RightToLeft)
+        block.setLayoutDirection(Qt::RightToLeft);
     QTextCharFormat characters;
     // Letters one by one where the script allows: a ligature's glyph reads
     // back from the PDF as one odd character, and "fi" is no longer found.
@@ -76,7 +80,7 @@ std::unique_ptr<QTextDocument> document(const Values &values)
     addBlock(cursor, values.programName, Look::verdana(programNameSize, bold), titleSpacing, true);
     addBlock(cursor, values.name, Look::verdana(personSize, bold), titleSpacing);
     addBlock(cursor, values.birthDate, Look::verdana(personSize), blockSpacing);
-    addBlock(cursor, QString::number(values.number), Look::verdana(numberSize, bold), blockSpacing);
+    addBlock(cursor, QLocale().toString(values.number), Look::verdana(numberSize, bold), blockSpacing);
     addBlock(cursor, values.heading, Look::verdana(headingSize, bold), blockSpacing);
     addBlock(cursor, values.generalParagraph, Look::verdana(paragraphSize), blockSpacing);
     addBlock(cursor, values.numberParagraph, Look::verdana(paragraphSize), 0);

@@ -24,7 +24,7 @@ def shipped_languages():
 
 
 # Where the language's main country is not written as the language is.
-COUNTRY = {"vi": "VN", "hi": "IN"}
+COUNTRY = {"vi": "VN", "hi": "IN", "ar": "EG", "he": "IL"}
 
 
 def locale_of(language):
@@ -55,7 +55,19 @@ READERS = {
     "ru": ("январь", "ноябрь", True),
     "vi": ("Tháng 1", "Tháng 11", True),
     "hi": ("जनवरी", "नवंबर", True),
+    "ar": ("يناير", "نوفمبر", True),
+    "he": ("ינואר", "נובמבר", True),
 }
+
+
+# The digits each language's lists and reading are written in, where they are
+# not the ones English writes: Egypt's Arabic writes Arabic-Indic digits.
+DIGITS = {"ar": "٠١٢٣٤٥٦٧٨٩"}
+
+
+def in_digits(language, number):
+    """A number as the language writes it."""
+    return "".join(DIGITS[language][int(d)] if language in DIGITS else d for d in str(number))
 
 
 def texts(language):
@@ -78,12 +90,12 @@ class LanguageTest(AccessibilityBus):
         for locale, language in LOCALES.items():
             with self.subTest(locale):
                 try:
-                    self.check(locale, texts(language), *READERS[language])
+                    self.check(locale, texts(language), *READERS[language], language=language)
                 finally:
                     self.desktop.close()
                     self.setUp()
 
-    def check(self, locale, tr, january, november, day_first):
+    def check(self, locale, tr, january, november, day_first, language=None):
         process = self.desktop.start(LANG=locale)
         main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)
         app = self.application(process)
@@ -117,14 +129,18 @@ class LanguageTest(AccessibilityBus):
         place_keyboard(main_id, self.control(main, "text", tr("Last Name")))
         month_keys, day_keys = ["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"]
         first, second = (day_keys, month_keys) if day_first else (month_keys, day_keys)
-        for keys in (first, second, ["Tab", "1", "9", "9", "9"]):
+        # 1999 typed, or where the year is written in other digits, counted
+        # up from the last year: xdotool binds a digit the keyboard lacks to
+        # a spare key for the moment, and the program may read that too late.
+        year_keys = ["Tab", "End", *["Up"] * (2050 - 1999)] if language in DIGITS else ["Tab", "1", "9", "9", "9"]
+        for keys in (first, second, year_keys):
             harness.xdotool("key", "--delay", "60", *keys)
             time.sleep(0.6)  # longer than the lists' typing interval
         self.assertEqual(text_of(months[0]), november)
         press(next_button)
         result = self.window(app, harness.RESULT_CAPTION)
         reading = text_of(self.control(result, "text", tr("Your reading")))
-        heading = tr("Your Duda Zizi Zadura is: ") + "5"
+        heading = tr("Your Duda Zizi Zadura is: ") + in_digits(language, 5)
         self.assertTrue(reading.startswith(heading + "\n\n"), reading[:80])
         english = texts(None)
         for paragraph_start in ("This is one of the most important numbers.",

@@ -307,6 +307,46 @@ class PrintToFileTest(harness.ProgramTest):
                 finally:
                     harness.kill_hard(process)
 
+    def test_a_right_to_left_reader_prints_from_the_right(self):
+        """In Hebrew the dialog is Qt's own in Hebrew, and every printed line
+        begins at the right margin, the Latin name's too."""
+        home = os.path.join(self.desktop.root, "home-he")
+        os.makedirs(home)
+        process = self.desktop.start(LANG="he_IL.UTF-8", HOME=home,
+                                     CUPS_SERVER=os.path.join(self.desktop.root, "no-cups.sock"))
+        try:
+            # Next and Print by Tab, not by their Hebrew letters: xdotool binds
+            # a letter the keyboard lacks to a spare key for the moment, and the
+            # program may read that binding only after the key.
+            main = harness.wait_for_window(process, MAIN_CAPTION)
+            harness.focus(main)
+            harness.xdotool("type", "ann")
+            harness.press(main, "Tab", "Tab")
+            harness.xdotool("type", "lee")
+            harness.press(main, "Tab", "Tab", "Tab", "Tab", "space")  # day, month, year, Next
+            result = harness.wait_for_window(process, RESULT_CAPTION)
+            harness.press(result, "Tab", "Tab", "space")  # from Back past the reading to Print
+            # xdotool matches no caption outside ASCII: the dialog is the other
+            # window shown, and its caption is read back.
+            dialog = harness.wait_for_window(process, ".*", other_than=[result])
+            self.assertEqual(" ".join(harness.xdotool("getwindowname", dialog)), "הדפסה")
+            harness.press(dialog, "Return")
+            written = os.path.join(home, "KZ Duda Zizi Zadura.pdf")
+            self.assertTrue(harness.wait_until(
+                lambda: "ANN LEE" in pdf_text(written) if os.path.exists(written) else False))
+            boxes = harness.tool("pdftotext", "-bbox", written, "-")
+            width = float(re.search(r'<page width="([\d.]+)"', boxes).group(1))
+            line_ends = {}
+            for y_min, x_max in re.findall(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)"', boxes):
+                top = round(float(y_min))
+                line_ends[top] = max(line_ends.get(top, 0.0), float(x_max))
+            self.assertGreater(len(line_ends), 10)
+            right_margin = width - 20 * 72 / 25.4
+            for top, end in line_ends.items():
+                self.assertAlmostEqual(end, right_margin, delta=3, msg=f"the line at {top} pt")
+        finally:
+            harness.kill_hard(process)
+
 
 if __name__ == "__main__":
     harness.run()

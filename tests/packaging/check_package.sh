@@ -80,6 +80,7 @@ test -s "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "missing: the 
 icon=$(file "$root/share/icons/hicolor/48x48/apps/$id.png")
 grep -q '48 x 48' <<< "$icon" || fail "48x48 icon is not 48 x 48"
 
+# fonts-dejavu-core draws Arabic too, fonts-lohit-deva Devanagari.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins xdg-utils \

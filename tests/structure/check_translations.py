@@ -34,6 +34,8 @@ TYPOGRAPHY = {
     "ru": {"quotes": ["«»", "„“"], "before": {"—": NBSP}},
     "vi": {"quotes": ["“”", "‘’"]},
     "hi": {"quotes": ["“”", "‘’"]},
+    "ar": {"quotes": ["«»", "“”"]},
+    "he": {"quotes": ["„”", "‚’"]},
 }
 QUOTATION_MARKS = "\"'«»„“”‚‘’‹›"
 SPACED_MARKS = ":;!?"
