@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -21,12 +22,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -70,6 +73,7 @@ private Q_SLOTS:
     void underlinesLeaveMarksBelowTheLettersVisible();
     void linkUnderlinesKeepClearOfEveryMark_data();
     void linkUnderlinesKeepClearOfEveryMark();
+    void boldDevanagariHasABoldFace();
     void frameCaptionsAreNotCutOff_data();
     void frameCaptionsAreNotCutOff();
 
@@ -1024,6 +1028,39 @@ void TestWindows::linkUnderlinesKeepClearOfEveryMark()
                      qPrintable(QStringLiteral("a mark at %1,%2 is cut off at the top").arg(x).arg(y - hidden)));
         }
     }
+}
+
+void TestWindows::boldDevanagariHasABoldFace()
+{
+    const QString text = QStringLiteral("\u0915\u093F\u0938\u0940 \u092E\u093F\u0924\u094D\u0930 \u0915\u094B");
+    const QFont regular = Look::verdana(Look::PointSize::body);
+    const QFont bold = Look::verdana(Look::PointSize::body, Look::FontStyle::Bold);
+    // A bold face of its own, not the regular one drawn thicker.
+    QTextLayout layout(text, bold);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun &run : runs) {
+        QVERIFY2(run.rawFont().styleName().contains(QLatin1String("Bold"), Qt::CaseInsensitive),
+                 qPrintable(run.rawFont().familyName() + QLatin1Char(' ') + run.rawFont().styleName()));
+    }
+    const auto inkOf = [&text](const QFont &font) {
+        QImage image(240, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(4, 28), text);
+        painter.end();
+        qint64 ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += 255 - qGray(image.pixel(x, y));
+        return ink;
+    };
+    QVERIFY(inkOf(bold) * 4 > inkOf(regular) * 5);
 }
 
 void TestWindows::frameCaptionsAreNotCutOff_data()
