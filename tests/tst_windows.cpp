@@ -5,6 +5,7 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "ProgramFixture.h"
+#include "PromotionLabels.h"
 #include "ResultWindow.h"
 #include "WebPages.h"
 
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -1004,12 +1006,18 @@ void TestWindows::linkUnderlinesKeepClearOfEveryMark()
     const auto inked = [&plain, background](int x, int y) {
         return x >= 0 && y >= 0 && x < plain.width() && y < plain.height() && plain.pixel(x, y) != background;
     };
+    // Inside the frame's edge, where it can be seen.
+    const QRect inside =
+        PromotionLabels::insideEdge(static_cast<const FrameBox *>(label->parentWidget())).translated(-label->pos());
+    const qreal ratio = plain.devicePixelRatio();
     int underlinePixels = 0;
     for (int y = 0; y < plain.height(); ++y) {
         for (int x = 0; x < plain.width(); ++x) {
             if (underlined.pixel(x, y) == plain.pixel(x, y))
                 continue;
             ++underlinePixels;
+            QVERIFY2(inside.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))),
+                     qPrintable(QStringLiteral("the underline at %1,%2 is hidden by the frame").arg(x).arg(y)));
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     QVERIFY2(

@@ -240,13 +240,14 @@ void LinkLabel::makeRoomForMarks(const QRect &room)
 {
     if (!hasMarksInTheUnderlinesWay(text()))
         return;
-    const int needed = wordWrap() ? heightForWidth(width()) : sizeHint().height();
-    QRect shown = geometry();
-    shown.setBottom(qMin(shown.bottom(), room.bottom()));
-    if (needed <= shown.height())
-        return;
-    shown.setBottom(qMin(room.bottom(), shown.top() + needed - 1));
-    shown.setTop(qMax(room.top(), shown.bottom() - needed + 1));
+    // No more than can be seen of it, so that every line and underline is
+    // laid out where it shows.
+    QRect shown = geometry().intersected(room);
+    const int needed = wordWrap() ? heightForWidth(shown.width()) : sizeHint().height();
+    if (needed > shown.height()) {
+        shown.setBottom(qMin(room.bottom(), shown.top() + needed - 1));
+        shown.setTop(qMax(room.top(), shown.bottom() - needed + 1));
+    }
     setGeometry(shown);
 }
 

@@ -20,9 +20,9 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
-    // Where marks above or below the letters need more height than can be
-    // seen of the label, it grows down, then up, inside the given part of its
-    // parent.
+    // A label whose letters carry marks keeps inside the given part of its
+    // parent, and where the marks need more height than that leaves it, it
+    // grows down, then up, inside it.
     void makeRoomForMarks(const QRect &room);
 
 Q_SIGNALS:
