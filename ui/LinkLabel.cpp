@@ -52,7 +52,7 @@ qreal floorToPixel(qreal value, qreal ratio)
 }
 
 // The highest and lowest ink of a line's letters and marks, as laid out.
-std::pair<qreal, qreal> inkRows(const QTextLine &line)
+std::pair<qreal, qreal> inkRows(QTextLine line)
 {
     qreal top = line.y() + line.ascent();
     qreal bottom = top;
@@ -110,9 +110,8 @@ QList<bool> blockedColumns(const QImage &ink, int row, int thickness, int gap)
 {
     QList<bool> inked(ink.width(), false);
     for (int y = qMax(0, row - gap); y < qMin(ink.height(), row + thickness + gap); ++y) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
         for (int x = 0; x < ink.width(); ++x)
-            inked[x] = inked[x] || qAlpha(pixels[x]) != 0;
+            inked[x] = inked[x] || qAlpha(ink.pixel(x, y)) != 0;
     }
     QList<bool> blocked(ink.width(), false);
     for (int x = 0; x < ink.width(); ++x) {
@@ -236,7 +235,7 @@ QSize LinkLabel::sizeHint() const
     return hint;
 }
 
-void LinkLabel::makeRoomForMarks(const QRect &room)
+void LinkLabel::makeRoomForMarks(QRect room)
 {
     if (!hasMarksInTheUnderlinesWay(text()))
         return;

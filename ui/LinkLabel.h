@@ -23,7 +23,7 @@ public:
     // A label whose letters carry marks keeps inside the given part of its
     // parent, and where the marks need more height than that leaves it, it
     // grows down, then up, inside it.
-    void makeRoomForMarks(const QRect &room);
+    void makeRoomForMarks(QRect room);
 
 Q_SIGNALS:
     void clicked();
