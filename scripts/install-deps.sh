@@ -10,8 +10,9 @@ packages=(
     cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev dpkg-dev file
     # run: the X11 and Wayland platform plugins, the fonts chosen as
     # fallbacks (DejaVu Sans draws Arabic and Hebrew too) and one for Hindi's
-    # Devanagari, page opening, Qt's own translations
-    qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 fonts-lohit-deva xdg-utils qt6-translations-l10n
+    # Devanagari (Noto Sans Devanagari, with a bold), page opening, Qt's own
+    # translations
+    qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 fonts-noto-core xdg-utils qt6-translations-l10n
 )
 if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick qt6ct poppler-utils)

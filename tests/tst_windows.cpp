@@ -5,6 +5,7 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "ProgramFixture.h"
+#include "PromotionLabels.h"
 #include "ResultWindow.h"
 #include "WebPages.h"
 
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -21,13 +23,16 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -68,6 +73,9 @@ private Q_SLOTS:
     void linkLabelsAreLinksReachableByKeyboard();
     void underlinesLeaveMarksBelowTheLettersVisible_data();
     void underlinesLeaveMarksBelowTheLettersVisible();
+    void linkUnderlinesKeepClearOfEveryMark_data();
+    void linkUnderlinesKeepClearOfEveryMark();
+    void boldDevanagariHasABoldFace();
     void frameCaptionsAreNotCutOff_data();
     void frameCaptionsAreNotCutOff();
 
@@ -949,6 +957,121 @@ void TestWindows::underlinesLeaveMarksBelowTheLettersVisible()
         underlineTop > inkBottom,
         qPrintable(
             QStringLiteral("the underline from row %1 covers ink down to row %2").arg(underlineTop).arg(inkBottom)));
+}
+
+void TestWindows::linkUnderlinesKeepClearOfEveryMark_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("link");
+    // Vietnamese tone marks stack above the letters and sit below them;
+    // Devanagari's vowel signs reach above the headline and below the line.
+    for (const char *language : {"vi", "hi"}) {
+        for (const char *link : {"Label61", "lblFullBrand", "lblCobrand"})
+            QTest::addRow("%s %s", language, link) << language << link;
+    }
+}
+
+void TestWindows::linkUnderlinesKeepClearOfEveryMark()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, link);
+    QVERIFY(restartIn(language));
+    mainWindow()->setCoBrandOfferOnTop(link == QLatin1String("lblCobrand"));
+    auto *label = present<LinkLabel>(mainWindow(), qPrintable(link));
+    QVERIFY(label && label->isVisibleTo(mainWindow()) && label->font().underline());
+    const int twoLines = 2 * label->fontMetrics().height();
+    QVERIFY2(label->heightForWidth(label->width()) >= twoLines, "the test wants a link of two lines or more");
+
+    // The underline is what the link has beyond the same link not underlined.
+    const QImage underlined = label->grab().toImage();
+    const QFont font = label->font();
+    QFont plainFont = font;
+    plainFont.setUnderline(false);
+    label->setFont(plainFont);
+    const QImage plain = label->grab().toImage();
+    // Moved down inside a taller label, what the label cuts off at its top
+    // comes into sight.
+    const QRect geometry = label->geometry();
+    constexpr int room = 10;
+    label->setContentsMargins(0, room, 0, 0);
+    label->setGeometry(geometry.adjusted(0, 0, 0, room));
+    const QImage lowered = label->grab().toImage();
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    QCOMPARE(underlined.size(), plain.size());
+
+    QHash<QRgb, int> colours;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ++colours[plain.pixel(x, y)];
+    const QRgb background = std::max_element(colours.cbegin(), colours.cend()).key();
+    const auto inked = [&plain, background](int x, int y) {
+        return x >= 0 && y >= 0 && x < plain.width() && y < plain.height() && plain.pixel(x, y) != background;
+    };
+    // Inside the frame's edge, where it can be seen.
+    const QRect inside =
+        PromotionLabels::insideEdge(static_cast<const FrameBox *>(label->parentWidget())).translated(-label->pos());
+    const qreal ratio = plain.devicePixelRatio();
+    int underlinePixels = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (underlined.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++underlinePixels;
+            QVERIFY2(inside.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))),
+                     qPrintable(QStringLiteral("the underline at %1,%2 is hidden by the frame").arg(x).arg(y)));
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    QVERIFY2(
+                        !inked(x + dx, y + dy),
+                        qPrintable(QStringLiteral("the underline at %1,%2 touches a letter or mark").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+    QVERIFY2(underlinePixels >= plain.width() / 2, "hardly any underline");
+
+    const int hidden = qRound(room * lowered.devicePixelRatio());
+    for (int y = 0; y < hidden; ++y) {
+        for (int x = 0; x < lowered.width(); ++x) {
+            QVERIFY2(lowered.pixel(x, y) == background,
+                     qPrintable(QStringLiteral("a mark at %1,%2 is cut off at the top").arg(x).arg(y - hidden)));
+        }
+    }
+}
+
+void TestWindows::boldDevanagariHasABoldFace()
+{
+    const QString text = QStringLiteral("\u0915\u093F\u0938\u0940 \u092E\u093F\u0924\u094D\u0930 \u0915\u094B");
+    const QFont regular = Look::verdana(Look::PointSize::body);
+    const QFont bold = Look::verdana(Look::PointSize::body, Look::FontStyle::Bold);
+    // A bold face of its own, not the regular one drawn thicker.
+    QTextLayout layout(text, bold);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun &run : runs) {
+        QVERIFY2(run.rawFont().styleName().contains(QLatin1String("Bold"), Qt::CaseInsensitive),
+                 qPrintable(run.rawFont().familyName() + QLatin1Char(' ') + run.rawFont().styleName()));
+    }
+    const auto inkOf = [&text](const QFont &font) {
+        QImage image(240, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(4, 28), text);
+        painter.end();
+        qint64 ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += 255 - qGray(image.pixel(x, y));
+        return ink;
+    };
+    QVERIFY(inkOf(bold) * 4 > inkOf(regular) * 5);
 }
 
 void TestWindows::frameCaptionsAreNotCutOff_data()

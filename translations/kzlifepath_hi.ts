@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>KZ Duda Zizi Zadura Software helps you to calculate your life path number which refers to your native in-born qualities that would accompany you throughout your life. This software will help you to get an insight into the nature of your journey of life.</source>
-        <translation>KZ Duda Zizi Zadura सॉफ़्टवेयर आपको अपना जीवन पथ अंक निकालने में मदद करता है, जो आपके उन जन्मजात गुणों को दर्शाता है जो जीवन भर आपके साथ रहेंगे। यह सॉफ़्टवेयर आपको अपनी जीवन यात्रा के स्वरूप को गहराई से समझने में मदद करेगा।</translation>
+        <translation>KZ Duda Zizi Zadura सॉफ़्टवेयर आपको अपना जीवन पथ अंक (भाग्यांक) निकालने में मदद करता है, जो आपके उन जन्मजात गुणों को दर्शाता है जो जीवन भर आपके साथ रहेंगे। यह सॉफ़्टवेयर आपको अपनी जीवन यात्रा के स्वरूप को गहराई से समझने में मदद करेगा।</translation>
     </message>
     <message>
         <source>Click here to visit Runeforum</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>घर से व्यवसाय का अवसर: अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
+        <translation>घर बैठे कमाई का मौक़ा। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। यह सॉफ़्टवेयर अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
@@ -68,7 +68,7 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.
 All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family.</source>
-        <translation>अगर आपको यह सॉफ़्टवेयर पसंद आया है, तो हमारे दूसरे Zelvora में भी आपकी ज़रूर रुचि होगी। एक सॉफ़्टवेयर से शुरुआत करके आज हम दुनिया में Zelvora का सबसे बड़ा स्रोत बन चुके हैं। चाहे ज्योतिष हो, परामनोविज्ञान, टैरो, अंकशास्त्र या गूढ़ विद्या, हमारे पास हर क्षेत्र के प्रोग्राम हैं, ताकि हमारे उपयोगकर्ता अपनी रुचि के अनुसार चुन सकें।
+        <translation>अगर आपको यह सॉफ़्टवेयर पसंद आया है, तो हमारे दूसरे Zelvora प्रोग्रामों में भी आपकी ज़रूर रुचि होगी। एक सॉफ़्टवेयर से शुरुआत करके आज हम दुनिया में Zelvora प्रोग्रामों का सबसे बड़ा स्रोत बन चुके हैं। चाहे ज्योतिष हो, परामनोविज्ञान, टैरो, अंकशास्त्र या गूढ़ विद्या, हमारे पास हर क्षेत्र के प्रोग्राम हैं, ताकि हमारे उपयोगकर्ता अपनी रुचि के अनुसार चुन सकें।
 Zelvora संग्रह के सभी प्रोग्राम सरल और उपयोग में आसान हैं। ये न केवल मज़ेदार हैं, बल्कि बहुत जानकारीपूर्ण भी हैं। आज ही इन्हें आज़माएँ और अपना अनुभव अपने मित्रों और परिवार के साथ साझा करें।</translation>
     </message>
     <message>
@@ -77,7 +77,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     </message>
     <message>
         <source>Zelvora, such as this can be created and maintained only with your support. The best way to support Runeforum is to visit Runeforum regularly and take part in the discussions and other activities on the board.</source>
-        <translation>इस तरह के Zelvora केवल आपके सहयोग से ही बनाए और चलाए जा सकते हैं। Runeforum का साथ देने का सबसे अच्छा तरीक़ा है कि आप नियमित रूप से Runeforum पर आएँ और फ़ोरम की चर्चाओं व अन्य गतिविधियों में भाग लें।</translation>
+        <translation>इस तरह के Zelvora प्रोग्राम केवल आपके सहयोग से ही बनाए और चलाए जा सकते हैं। Runeforum का साथ देने का सबसे अच्छा तरीक़ा है कि आप नियमित रूप से Runeforum पर आएँ और फ़ोरम की चर्चाओं व अन्य गतिविधियों में भाग लें।</translation>
     </message>
     <message>
         <source>Visit Runeforum regularly. Support Runeforum by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Runeforum</source>
@@ -89,7 +89,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     </message>
     <message>
         <source>Runeforum needs your help. All you need to do is visit Runeforum regularly and take part in the various discussions and activites to help us maintain and develop more Zelvora.</source>
-        <translation>Runeforum को आपकी मदद चाहिए। आपको बस नियमित रूप से Runeforum पर आना है और विभिन्न चर्चाओं व गतिविधियों में भाग लेना है, ताकि हम और अधिक Zelvora बना सकें और उनका रखरखाव कर सकें।</translation>
+        <translation>Runeforum को आपकी मदद चाहिए। आपको बस नियमित रूप से Runeforum पर आना है और विभिन्न चर्चाओं व गतिविधियों में भाग लेना है, ताकि हम और अधिक Zelvora प्रोग्राम बना सकें और उनका रखरखाव कर सकें।</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -104,7 +104,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     <name>LifePath</name>
     <message>
         <source>This is one of the most important numbers. It is also known as the Life Direction Number, and it represents who you are at the moment of your birth. It outlines the good and the bad opportunities that will come your way, and the struggles you will face over a lifetime.</source>
-        <translation>यह सबसे महत्वपूर्ण अंकों में से एक है। इसे जीवन दिशा अंक भी कहा जाता है, और यह दर्शाता है कि अपने जन्म के क्षण में आप कौन हैं। यह उन अच्छे और बुरे अवसरों की रूपरेखा देता है जो आपके सामने आएँगे, और उन संघर्षों की भी जिनका सामना आपको जीवन भर करना होगा।</translation>
+        <translation>यह सबसे महत्वपूर्ण अंकों में से एक है। इसे भाग्यांक या जीवन दिशा अंक भी कहा जाता है, और यह दर्शाता है कि अपने जन्म के क्षण में आप कौन हैं। यह उन अच्छे और बुरे अवसरों की रूपरेखा देता है जो आपके सामने आएँगे, और उन संघर्षों की भी जिनका सामना आपको जीवन भर करना होगा।</translation>
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
@@ -120,7 +120,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
-        <translation>जीवन पथ अंक 4 सबसे भरोसेमंद, व्यावहारिक और ज़मीन से जुड़े लोगों को जन्म देता है; ऐसे लोग जो समाज के आधार-स्तंभ होते हैं। आप सामाजिक गतिविधियों के प्रति समर्पित हैं और जिन उद्देश्यों में विश्वास करते हैं, उनके लिए ख़ुशी से अपना समय देते हैं। आपकी इच्छाशक्ति प्रबल है, और जब आप इसका संतुलित उपयोग करते हैं, तब आप सबसे अच्छा कर पाते हैं। आप किसी परियोजना को पहली योजना से लेकर अंतिम बारीकी तक अपने तरीक़े से पूरा करना पसंद करते हैं, और अपने निर्णय शांति से लेते हैं। व्यवस्था और योजना बनाना आपकी ताक़त है, और जब कोई सुनहरा अवसर आता है, तो आप उसे थामने और कुछ स्थायी बनाने के लिए तैयार रहते हैं।</translation>
+        <translation>जीवन पथ अंक 4 वाले लोग सबसे भरोसेमंद, व्यावहारिक और ज़मीन से जुड़े होते हैं; वे समाज के आधार-स्तंभ होते हैं। आप सामाजिक गतिविधियों के प्रति समर्पित हैं और जिन उद्देश्यों में विश्वास करते हैं, उनके लिए ख़ुशी से अपना समय देते हैं। आपकी इच्छाशक्ति प्रबल है, और जब आप इसका संतुलित उपयोग करते हैं, तब आप सबसे अच्छा कर पाते हैं। आप किसी परियोजना को पहली योजना से लेकर अंतिम बारीकी तक अपने तरीक़े से पूरा करना पसंद करते हैं, और अपने निर्णय शांति से लेते हैं। व्यवस्था और योजना बनाना आपकी ताक़त है, और जब कोई सुनहरा अवसर आता है, तो आप उसे थामने और कुछ स्थायी बनाने के लिए तैयार रहते हैं।</translation>
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
@@ -136,7 +136,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     </message>
     <message>
         <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Power and success attract you, and you have the confidence and competitive spirit to achieve them. You prefer practical affairs to idle dreams and know how to turn ideas into results. Money, status and luxury matter to you, and you are willing to work hard to earn them. Yet your true goal is a significant life, one that leaves a mark, so use your strength wisely and share your success with others.</source>
-        <translation>आप बहुत भौतिकवादी हैं और इन ज़रूरतों को पूरा करने के तरीक़े सीखने पर ध्यान देते हैं। शक्ति और सफलता आपको आकर्षित करती हैं, और उन्हें पाने के लिए आपमें आत्मविश्वास और प्रतिस्पर्धा की भावना है। आप कोरे सपनों के बजाय व्यावहारिक कामों को पसंद करते हैं और विचारों को परिणामों में बदलना जानते हैं। धन, प्रतिष्ठा और विलासिता आपके लिए मायने रखते हैं, और उन्हें कमाने के लिए आप कड़ी मेहनत करने को तैयार रहते हैं। फिर भी आपका असली लक्ष्य एक सार्थक जीवन है, ऐसा जीवन जो अपनी छाप छोड़े, इसलिए अपनी शक्ति का समझदारी से उपयोग करें और अपनी सफलता दूसरों के साथ बाँटें।</translation>
+        <translation>आप बहुत भौतिकवादी हैं और धन-संपत्ति की अपनी ज़रूरतों को पूरा करने के तरीक़े सीखने पर ध्यान देते हैं। शक्ति और सफलता आपको आकर्षित करती हैं, और उन्हें पाने के लिए आपमें आत्मविश्वास और प्रतिस्पर्धा की भावना है। आप कोरे सपनों के बजाय व्यावहारिक कामों को पसंद करते हैं और विचारों को परिणामों में बदलना जानते हैं। धन, प्रतिष्ठा और विलासिता आपके लिए मायने रखते हैं, और उन्हें कमाने के लिए आप कड़ी मेहनत करने को तैयार रहते हैं। फिर भी आपका असली लक्ष्य एक सार्थक जीवन है, ऐसा जीवन जो अपनी छाप छोड़े, इसलिए अपनी शक्ति का समझदारी से उपयोग करें और अपनी सफलता दूसरों के साथ बाँटें।</translation>
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
@@ -152,7 +152,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     </message>
     <message>
         <source>Your Duda Zizi Zadura is: </source>
-        <translation>आपका Duda Zizi Zadura है: </translation>
+        <translation>आपका Duda Zizi Zadura: </translation>
     </message>
     <message>
         <source>Please Enter Your First Name</source>
@@ -187,7 +187,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     <name>MainWindow</name>
     <message>
         <source>Please Fill In The Below Details:</source>
-        <translation>कृपया नीचे दिया गया विवरण भरें:</translation>
+        <translation>कृपया नीचे दिया गया विवरण भरें</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -266,7 +266,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     <name>Program</name>
     <message>
         <source>Application is already running</source>
-        <translation>एप्लिकेशन पहले से चल रहा है</translation>
+        <translation>प्रोग्राम पहले से चल रहा है</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@ Zelvora संग्रह के सभी प्रोग्राम सर�
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>घर से व्यवसाय का अवसर: अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+        <translation>घर बैठे कमाई का मौक़ा। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। यह सॉफ़्टवेयर अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
 </context>
 <context>

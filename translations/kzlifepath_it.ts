@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Opportunità di lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo programma con il marchio del tuo sito in ogni sua parte.</translation>
+        <translation>Opportunità di lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo programma con il marchio del tuo sito.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
-        <translation> Fai clic qui per maggiori dettagli.</translation>
+        <translation> Fai clic qui per i dettagli.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -108,7 +108,7 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>Il tuo obiettivo principale dovrebbe essere conquistare l’indipendenza. Hai forti desideri personali e un vero bisogno di attenzione, e ti sentirai a tuo agio solo quando avrai imparato a camminare con le tue gambe. Guidare gli altri ti viene naturale: hai inventiva e determinazione, e sei al massimo della felicità quando puoi tracciare la rotta che gli altri seguiranno. Hai una chiara predisposizione per gli affari e dai il meglio di te quando lavori in proprio o guidi una squadra tutta tua. La strada non è sempre facile, perché liberarsi dalla dipendenza dagli altri può richiedere molto tempo e molta fatica, ma ogni passo che compi in autonomia ti rende più forte e ti avvicina alla persona che puoi diventare.</translation>
+        <translation>Il tuo obiettivo principale dovrebbe essere conquistare l’indipendenza. Hai forti desideri personali e un vero bisogno di attenzione, e ti sentirai a tuo agio solo quando avrai imparato a camminare con le tue gambe. Guidare gli altri ti viene naturale: hai inventiva e determinazione, e sei più felice quando puoi tracciare la rotta che gli altri seguiranno. Hai una chiara predisposizione per gli affari e dai il meglio di te quando lavori in proprio o guidi una squadra tutta tua. La strada non è sempre facile, perché liberarsi dalla dipendenza dagli altri può richiedere molto tempo e molta fatica, ma ogni passo che compi in autonomia ti rende più forte e ti avvicina alla persona che puoi diventare.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -120,7 +120,7 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
-        <translation>Il percorso di vita 4 è quello delle persone più affidabili, pratiche e con i piedi per terra: i pilastri della società. Ti dedichi alle attività sociali e doni volentieri il tuo tempo alle cause in cui credi. Hai una grande forza di volontà, e dai il meglio quando la usi con equilibrio. Ti piace portare a termine un progetto a modo tuo, dalla prima idea all’ultimo dettaglio, e prendi le tue decisioni con calma. Organizzare e pianificare sono i tuoi punti di forza, e quando si presenta un’occasione fortunata sai coglierla per costruire qualcosa di duraturo.</translation>
+        <translation>Il percorso di vita 4 è quello delle persone più affidabili, pratiche e con i piedi per terra: i pilastri della società. Ti impegni nel sociale e doni volentieri il tuo tempo alle cause in cui credi. Hai una grande forza di volontà, e dai il meglio quando la usi con equilibrio. Ti piace portare a termine un progetto a modo tuo, dalla prima idea all’ultimo dettaglio, e prendi le tue decisioni con calma. Organizzare e pianificare sono i tuoi punti di forza, e quando si presenta un’occasione fortunata sai coglierla per costruire qualcosa di duraturo.</translation>
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
@@ -128,7 +128,7 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
-        <translation>Il percorso di vita 6 indica che hai un forte senso di responsabilità. Ami contribuire alla vita della tua comunità, e le persone vengono spesso a chiederti consiglio perché sai ascoltare con attenzione e parli con gentilezza. Fai attenzione a non caricarti dei problemi degli altri, perché ti riesce difficile dire di no. La compassione e la generosità sono il cuore della tua natura. Fin dalla più tenera età hai saputo comprendere gli altri e i loro bisogni. La tua dedizione al servizio sociale è ammirevole, ma mantienila in equilibrio, così che non danneggi mai la tua vita familiare e le persone a te più vicine.</translation>
+        <translation>Il percorso di vita 6 indica che hai un forte senso di responsabilità. Ami contribuire alla vita della tua comunità, e le persone vengono spesso a chiederti consiglio perché sai ascoltare con attenzione e parli con gentilezza. Fai attenzione a non caricarti dei problemi degli altri, perché ti riesce difficile dire di no. La compassione e la generosità sono il cuore della tua natura. Fin dalla più tenera età hai saputo comprendere gli altri e i loro bisogni. La tua dedizione al prossimo è ammirevole, ma mantienila in equilibrio, così che non danneggi mai la tua vita familiare e le persone a te più vicine.</translation>
     </message>
     <message>
         <source>You tend to be calm and affectionate by nature. There is great depth to your thinking, and your intelligence draws you towards scientific research and the search for truth. You are also deeply spiritual and spend much time exploring your inner self. Your accuracy in judging situations and people is remarkable, and others value your quiet insight. Time alone helps you recharge and find answers.</source>
@@ -195,7 +195,7 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     </message>
     <message>
         <source>Middle Name</source>
-        <translation>2º nome</translation>
+        <translation>Secondo nome</translation>
     </message>
     <message>
         <source>Last Name</source>
@@ -281,7 +281,7 @@ Tutti i programmi Zelvora sono semplici e facili da usare. Oltre che divertenti,
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Opportunità di lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo programma con il marchio del tuo sito in ogni sua parte. Fai clic qui per maggiori dettagli.</translation>
+        <translation>Opportunità di lavoro da casa: avvia la tua attività su Internet e guadagna online. Ottieni questo programma con il marchio del tuo sito. Fai clic qui per i dettagli.</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation>&amp;Порекомендовать</translation>
+        <translation>&amp;Порекомендуйте</translation>
     </message>
     <message>
         <source>Download Zelvora</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>Click Here To Visit Zelvora</source>
-        <translation>Перейти на сайт Zelvora</translation>
+        <translation>Перейдите на сайт Zelvora</translation>
     </message>
     <message>
         <source>Zelvora, such as this can be created and maintained only with your support. The best way to support Runeforum is to visit Runeforum regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Программы Zelvora, как эта, существуют только благодаря Вашей помощи. Лучший способ поддержать Runeforum&#xa0;— регулярно посещать его и участвовать в обсуждениях и мероприятиях форума.</translation>
+        <translation>Программы Zelvora, как эта, существуют только благодаря Вашей помощи. Лучший способ поддержать Runeforum&#xa0;— регулярно посещать его и участвовать в обсуждениях и жизни форума.</translation>
     </message>
     <message>
         <source>Visit Runeforum regularly. Support Runeforum by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Runeforum</source>
-        <translation>Регулярно посещайте Runeforum. Поддержите Runeforum, участвуя в обсуждениях и других мероприятиях. Без Ваших регулярных посещений Runeforum эти программы невозможно поддерживать и развивать.</translation>
+        <translation>Регулярно посещайте Runeforum. Поддержите Runeforum, участвуя в обсуждениях и жизни форума. Без Ваших регулярных посещений Runeforum эти программы невозможно поддерживать и развивать.</translation>
     </message>
     <message>
         <source>Runeforum is a FREE online discussion forum for all things mystic. To help Runeforum develop and maintain this software visit Runeforum regularly.</source>
@@ -97,7 +97,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Visit Runeforum Now (opens its page in your browser)</source>
-        <translation>Посетить Runeforum сейчас (страница откроется в браузере)</translation>
+        <translation>Посетите Runeforum сейчас (страница откроется в браузере)</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>You tend to be calm and affectionate by nature. There is great depth to your thinking, and your intelligence draws you towards scientific research and the search for truth. You are also deeply spiritual and spend much time exploring your inner self. Your accuracy in judging situations and people is remarkable, and others value your quiet insight. Time alone helps you recharge and find answers.</source>
-        <translation>По натуре Вы обычно спокойный и ласковый человек. Ваше мышление отличается большой глубиной, а ум влечёт Вас к научным исследованиям и поиску истины. Кроме того, Вы человек по-настоящему духовный и много времени посвящаете познанию своего внутреннего мира. Вы удивительно точно судите о ситуациях и людях, и окружающие ценят Вашу тихую проницательность. Время наедине с собой помогает Вам восстановить силы и найти ответы.</translation>
+        <translation>По натуре Вы обычно спокойный и сердечный человек. Ваше мышление отличается большой глубиной, а ум влечёт Вас к научным исследованиям и поиску истины. Кроме того, Вы человек по-настоящему духовный и много времени посвящаете познанию своего внутреннего мира. Вы удивительно точно судите о ситуациях и людях, и окружающие ценят Вашу тихую проницательность. Время наедине с собой помогает Вам восстановить силы и найти ответы.</translation>
     </message>
     <message>
         <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Power and success attract you, and you have the confidence and competitive spirit to achieve them. You prefer practical affairs to idle dreams and know how to turn ideas into results. Money, status and luxury matter to you, and you are willing to work hard to earn them. Yet your true goal is a significant life, one that leaves a mark, so use your strength wisely and share your success with others.</source>
@@ -277,7 +277,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Программа под маркой Вашего сайта: больше трафика и постоянных посетителей. Здесь&#xa0;— ссылка на Ваш сайт. Подробности в «Справке». О совместном брендинге&#xa0;— здесь.</translation>
+        <translation>Программа под маркой Вашего сайта: больше трафика и постоянных посетителей. Здесь может быть Ваша ссылка. Подробности в «Справке». О совместном брендинге&#xa0;— здесь.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -299,7 +299,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation>Ваш e-mail</translation>
+        <translation>Ваш адрес электронной почты</translation>
     </message>
     <message>
         <source>Your Message</source>
@@ -311,7 +311,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-mail друга</translation>
+        <translation>Адрес электронной почты друга</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>

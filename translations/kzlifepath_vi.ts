@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation>Giới thiệu cho bạn bè</translation>
+        <translation>Giới thiệu cho một người bạn</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
@@ -68,7 +68,7 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.
 All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family.</source>
-        <translation>Nếu bạn thích phần mềm này, chắc chắn bạn cũng sẽ quan tâm đến những Zelvora khác của chúng tôi. Khởi đầu từ một phần mềm duy nhất, giờ đây chúng tôi đã trở thành nguồn Zelvora lớn nhất thế giới. Dù là chiêm tinh, ngoại cảm, tarot, thần số học hay huyền học, chúng tôi đều có chương trình cho mọi lĩnh vực, mang đến cho người dùng nhiều lựa chọn tùy theo sở thích.
+        <translation>Nếu bạn thích phần mềm này, chắc chắn bạn cũng sẽ quan tâm đến những phần mềm Zelvora khác của chúng tôi. Khởi đầu từ một phần mềm duy nhất, giờ đây chúng tôi đã trở thành nguồn phần mềm Zelvora lớn nhất thế giới. Dù là chiêm tinh, ngoại cảm, tarot, thần số học hay huyền học, chúng tôi đều có chương trình cho mọi lĩnh vực, mang đến cho người dùng nhiều lựa chọn tùy theo sở thích.
 Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ sử dụng. Chúng không chỉ thú vị mà còn rất bổ ích. Hãy dùng thử ngay hôm nay và chia sẻ trải nghiệm của bạn với bạn bè và gia đình.</translation>
     </message>
     <message>
@@ -77,7 +77,7 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>Zelvora, such as this can be created and maintained only with your support. The best way to support Runeforum is to visit Runeforum regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Những Zelvora như phần mềm này chỉ có thể được tạo ra và duy trì nhờ sự ủng hộ của bạn. Cách tốt nhất để ủng hộ Runeforum là thường xuyên ghé thăm và tham gia thảo luận cùng các hoạt động khác trên diễn đàn.</translation>
+        <translation>Những phần mềm Zelvora như thế này chỉ có thể được tạo ra và duy trì nhờ sự ủng hộ của bạn. Cách tốt nhất để ủng hộ Runeforum là thường xuyên ghé thăm và tham gia thảo luận cùng các hoạt động khác trên diễn đàn.</translation>
     </message>
     <message>
         <source>Visit Runeforum regularly. Support Runeforum by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Runeforum</source>
@@ -89,7 +89,7 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>Runeforum needs your help. All you need to do is visit Runeforum regularly and take part in the various discussions and activites to help us maintain and develop more Zelvora.</source>
-        <translation>Runeforum cần sự giúp đỡ của bạn. Bạn chỉ cần thường xuyên ghé thăm Runeforum và tham gia các cuộc thảo luận và hoạt động đa dạng trên diễn đàn để giúp chúng tôi duy trì và phát triển thêm nhiều Zelvora.</translation>
+        <translation>Runeforum cần sự giúp đỡ của bạn. Bạn chỉ cần thường xuyên ghé thăm Runeforum và tham gia các cuộc thảo luận và hoạt động đa dạng trên diễn đàn để giúp chúng tôi duy trì và phát triển thêm nhiều phần mềm Zelvora.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -108,7 +108,7 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>Mục tiêu chính của bạn nên là giành được sự độc lập. Bạn có những khát vọng cá nhân mạnh mẽ và thực sự cần được chú ý, và bạn chỉ cảm thấy thoải mái khi đã học được cách tự đứng trên đôi chân của mình. Bạn có tố chất lãnh đạo bẩm sinh: bạn sáng tạo, quyết đoán và hạnh phúc nhất khi được vạch ra hướng đi cho người khác noi theo. Bạn có năng khiếu kinh doanh rõ rệt và phát huy tốt nhất khi tự làm chủ hoặc dẫn dắt đội ngũ của riêng mình. Con đường này không phải lúc nào cũng dễ dàng, vì thoát khỏi sự phụ thuộc vào người khác có thể mất nhiều thời gian và công sức, nhưng mỗi bước bạn tự mình bước đi đều giúp bạn mạnh mẽ hơn và đưa bạn đến gần hơn với con người mà bạn sinh ra để trở thành.</translation>
+        <translation>Mục tiêu chính của bạn nên là giành được sự độc lập. Bạn có những khát vọng cá nhân mạnh mẽ và thực sự cần được chú ý, và bạn chỉ cảm thấy thoải mái khi đã học được cách tự đứng trên đôi chân của mình. Bạn có tố chất lãnh đạo bẩm sinh: bạn sáng tạo, quyết đoán và hạnh phúc nhất khi được vạch ra hướng đi cho người khác noi theo. Bạn có năng khiếu kinh doanh rõ rệt và phát huy tốt nhất khi tự làm chủ hoặc dẫn dắt đội ngũ của riêng mình. Con đường này không phải lúc nào cũng dễ dàng, vì thoát khỏi sự phụ thuộc vào người khác có thể mất nhiều thời gian và công sức, nhưng mỗi bước bạn tự mình bước đi đều giúp bạn mạnh mẽ hơn và đưa bạn đến gần hơn với con người đích thực của mình.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -128,7 +128,7 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
-        <translation>Số chủ đạo 6 cho thấy bạn có tinh thần trách nhiệm cao. Bạn thích đóng góp cho cộng đồng, và mọi người thường tìm đến bạn để xin lời khuyên vì bạn biết chăm chú lắng nghe và nói năng tử tế. Hãy cẩn thận đừng để bản thân quá tải vì những vấn đề của người khác, bởi bạn rất khó nói lời từ chối. Lòng trắc ẩn và sự hào phóng là cốt lõi trong bản tính của bạn. Ngay từ nhỏ, bạn đã thấu hiểu người khác và nhu cầu của họ. Sự tận tụy của bạn với công tác xã hội thật đáng ngưỡng mộ, nhưng hãy giữ sự cân bằng để điều đó không bao giờ ảnh hưởng xấu đến cuộc sống gia đình của chính bạn và những người thân thiết nhất với bạn.</translation>
+        <translation>Số chủ đạo 6 cho thấy bạn có tinh thần trách nhiệm cao. Bạn thích đóng góp cho cộng đồng, và mọi người thường tìm đến bạn để xin lời khuyên vì bạn biết chăm chú lắng nghe và nói năng tử tế. Hãy cẩn thận đừng để bản thân quá tải vì những vấn đề của người khác, bởi bạn rất khó nói lời từ chối. Lòng trắc ẩn và sự hào phóng là cốt lõi trong bản tính của bạn. Ngay từ nhỏ, bạn đã thấu hiểu người khác và nhu cầu của họ. Sự tận tụy của bạn khi giúp đỡ mọi người thật đáng ngưỡng mộ, nhưng hãy giữ sự cân bằng để điều đó không bao giờ ảnh hưởng xấu đến cuộc sống gia đình của chính bạn và những người thân thiết nhất với bạn.</translation>
     </message>
     <message>
         <source>You tend to be calm and affectionate by nature. There is great depth to your thinking, and your intelligence draws you towards scientific research and the search for truth. You are also deeply spiritual and spend much time exploring your inner self. Your accuracy in judging situations and people is remarkable, and others value your quiet insight. Time alone helps you recharge and find answers.</source>
@@ -136,7 +136,7 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Power and success attract you, and you have the confidence and competitive spirit to achieve them. You prefer practical affairs to idle dreams and know how to turn ideas into results. Money, status and luxury matter to you, and you are willing to work hard to earn them. Yet your true goal is a significant life, one that leaves a mark, so use your strength wisely and share your success with others.</source>
-        <translation>Bạn rất coi trọng vật chất và tập trung tìm hiểu những cách để đáp ứng các nhu cầu đó. Quyền lực và thành công cuốn hút bạn, và bạn có đủ sự tự tin cùng tinh thần cạnh tranh để đạt được chúng. Bạn chuộng những công việc thực tế hơn là những giấc mơ viển vông và biết cách biến ý tưởng thành kết quả. Tiền bạc, địa vị và sự xa hoa quan trọng với bạn, và bạn sẵn sàng làm việc chăm chỉ để có được chúng. Tuy vậy, mục tiêu thực sự của bạn là một cuộc đời có ý nghĩa, một cuộc đời để lại dấu ấn, vì thế hãy sử dụng sức mạnh của mình một cách khôn ngoan và chia sẻ thành công với người khác.</translation>
+        <translation>Bạn rất coi trọng vật chất và luôn tìm cách thỏa mãn những nhu cầu về tiền bạc và của cải. Quyền lực và thành công cuốn hút bạn, và bạn có đủ sự tự tin cùng tinh thần cạnh tranh để đạt được chúng. Bạn chuộng những công việc thực tế hơn là những giấc mơ viển vông và biết cách biến ý tưởng thành kết quả. Tiền bạc, địa vị và sự xa hoa quan trọng với bạn, và bạn sẵn sàng làm việc chăm chỉ để có được chúng. Tuy vậy, mục tiêu thực sự của bạn là một cuộc đời có ý nghĩa, một cuộc đời để lại dấu ấn, vì thế hãy sử dụng sức mạnh của mình một cách khôn ngoan và chia sẻ thành công với người khác.</translation>
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
@@ -247,7 +247,7 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;Giới thiệu phần mềm</translation>
+        <translation>&amp;Về phần mềm này</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -266,14 +266,14 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     <name>Program</name>
     <message>
         <source>Application is already running</source>
-        <translation>Ứng dụng này hiện đã được mở</translation>
+        <translation>Phần mềm này đang chạy</translation>
     </message>
 </context>
 <context>
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>Diễn đàn huyền bí trực tuyến được yêu thích nhất, nguồn thông tin tốt nhất về mọi điều huyền bí. Ghé thăm Runeforum ngay</translation>
+        <translation>Diễn đàn huyền học trực tuyến được yêu thích nhất, nguồn thông tin tốt nhất về mọi điều huyền bí. Ghé thăm Runeforum ngay</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
@@ -307,11 +307,11 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Tên bạn bè</translation>
+        <translation>Tên người bạn</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>Địa chỉ email bạn bè</translation>
+        <translation>Địa chỉ email người bạn</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -335,11 +335,11 @@ Tất cả các chương trình trong bộ Zelvora đều đơn giản và dễ 
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Vui lòng nhập tên bạn bè</translation>
+        <translation>Vui lòng nhập tên người bạn</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Vui lòng nhập email bạn bè</translation>
+        <translation>Vui lòng nhập email người bạn</translation>
     </message>
     <message>
         <source>Please Shorten Your Referral Details</source>

@@ -101,4 +101,6 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
 
     for (QLabel *label : findChildren<QLabel *>())
         Look::growToFit(label);
+    for (LinkLabel *link : {homePageLink, fullBrandLink})
+        link->makeRoomForMarks(rect());
 }

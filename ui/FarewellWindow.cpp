@@ -183,6 +183,7 @@ QWidget *FarewellWindow::buildCatalogueFrame()
     link->setWordWrap(false);
     Look::setTextColour(link, Look::catalogueYellow());
     Twips::place(link, 75, 4250, 3585, 210);
+    link->makeRoomForMarks(PromotionLabels::insideEdge(frame));
     // Before the page opens: connected first, so it runs first.
     connect(link, &LinkLabel::clicked, this, &FarewellWindow::stepDownForPage);
     PromotionLabels::openOnClick(link, m_services, WebPages::Page::Catalogue);

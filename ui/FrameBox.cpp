@@ -33,12 +33,14 @@ void FrameBox::paintEvent(QPaintEvent *)
     painter.fillRect(captionRect, palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
     const int reach = -metrics.tightBoundingRect(m_title).top();
-    if (reach <= metrics.ascent()) {
+    if (reach <= metrics.ascent() && metrics.boundingRect(m_title).height() <= metrics.height()) {
         painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, m_title);
         return;
     }
     // Marks reaching higher than the frame's font does (Devanagari's, from a
-    // taller fallback font) would be cut off at the top: the caption goes down
-    // until the highest of them starts at the top.
-    painter.drawText(QPoint(captionRect.left() + 2, reach), m_title);
+    // taller fallback font) would be cut off at the top, and so would the
+    // letters of a fallback font whose line is taller, centred on the
+    // frame's: the caption stands on the frame font's baseline, or lower
+    // until the highest mark starts at the top.
+    painter.drawText(QPoint(captionRect.left() + 2, qMax(reach, metrics.ascent())), m_title);
 }

@@ -54,12 +54,22 @@ QString familyOrStandIn(const char *designed, const char *standIn)
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : QLatin1String(standIn);
 }
 
+// Neither designed font nor stand-in has Devanagari, and the fallback that
+// the system picks may lack a bold face and look a size smaller: this one has
+// both weights and letters the size of the Latin ones.
+QFont withDevanagari(const QString &family, const QStringList &before = {})
+{
+    QFont font(family);
+    font.setFamilies(QStringList{family} + before + QStringList{QStringLiteral("Noto Sans Devanagari")});
+    return font;
+}
+
 } // namespace
 
 QFont verdana(double pointSize, FontStyles styles)
 {
     static const QString family = familyOrStandIn("Verdana", "DejaVu Sans");
-    QFont font(family);
+    QFont font = withDevanagari(family);
     font.setPointSizeF(pointSize);
     font.setBold(styles.testFlag(FontStyle::Bold));
     font.setItalic(false);
@@ -70,10 +80,9 @@ QFont verdana(double pointSize, FontStyles styles)
 QFont msSansSerif(double pointSize)
 {
     static const QString family = familyOrStandIn("MS Sans Serif", "Liberation Sans");
-    QFont font(family);
     // Arabic, which neither has, in the other stand-in, as every other text
     // in the window draws it, rather than in whatever the font matching finds.
-    font.setFamilies({family, arabicStandIn});
+    QFont font = withDevanagari(family, {arabicStandIn});
     font.setPointSizeF(pointSize);
     font.setBold(false);
     font.setItalic(false);

@@ -109,6 +109,7 @@ QLabel *addNameLabel(QWidget *frame, const char *name, const QString &caption, i
     label->setObjectName(QLatin1String(name));
     label->setFont(Look::msSansSerif(Look::PointSize::body));
     Twips::place(label, left, 240, width, 195);
+    Look::growToFit(label);
     return label;
 }
 

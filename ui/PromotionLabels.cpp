@@ -10,6 +10,13 @@
 
 namespace PromotionLabels {
 
+QRect insideEdge(const FrameBox *frame)
+{
+    // The etched edge is two pixels wide.
+    constexpr int edge = 2;
+    return frame->rect().adjusted(edge, edge, -edge, -edge);
+}
+
 namespace {
 
 // The texts of this file, translated in the "PromotionLabels" context.
@@ -58,6 +65,7 @@ ForumFrame addForumFrame(QWidget *window, Services &services, int frameLeft)
     forum.link->setFont(Look::verdana(Look::PointSize::promotion, Look::FontStyle::Underline));
     Look::setTextColour(forum.link, Qt::white);
     Twips::place(forum.link, 120, 135, 6120, 585);
+    forum.link->makeRoomForMarks(insideEdge(forum.frame));
     openOnClick(forum.link, services, WebPages::Page::Home);
     return forum;
 }
@@ -73,6 +81,7 @@ LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &capti
     // Opaque in the button face, so the upper label hides the lower one.
     Look::setBackground(label, Look::designPalette().color(QPalette::Button));
     Twips::place(label, 120, top, 5985, 615);
+    label->makeRoomForMarks(insideEdge(frame));
     return label;
 }
 

@@ -6,6 +6,7 @@
 
 class LinkLabel;
 class FrameBox;
+class QRect;
 class QString;
 class QWidget;
 class Services;
@@ -37,5 +38,8 @@ OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int
 
 // A link that opens a page of the publisher's when clicked.
 void openOnClick(LinkLabel *link, Services &services, WebPages::Page page);
+
+// The part of a frame inside its edge, where a link may make room for marks.
+QRect insideEdge(const FrameBox *frame);
 
 } // namespace PromotionLabels

@@ -80,11 +80,12 @@ test -s "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "missing: the 
 icon=$(file "$root/share/icons/hicolor/48x48/apps/$id.png")
 grep -q '48 x 48' <<< "$icon" || fail "48x48 icon is not 48 x 48"
 
-# fonts-dejavu-core draws Arabic too, fonts-lohit-deva Devanagari.
+# fonts-dejavu-core draws Arabic and Hebrew too, fonts-noto-core Devanagari in
+# a regular and a bold.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins xdg-utils \
-              fonts-dejavu-core fonts-liberation2 fonts-lohit-deva; do
+              fonts-dejavu-core fonts-liberation2 fonts-noto-core; do
     grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || fail "the package does not depend on $needed"
 done
 
