@@ -12,6 +12,8 @@ packages=(
     # fallbacks and one for Hindi's Devanagari, page opening, Qt's own
     # translations
     qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 fonts-lohit-deva xdg-utils qt6-translations-l10n
+    # and Chinese's and Japanese's Han characters and kana, each in its own forms
+    fonts-noto-cjk
 )
 if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick qt6ct poppler-utils)

@@ -4,7 +4,7 @@ factors 1 and 2, into docs/screenshots/; the main and farewell windows also
 under a dark desktop theme (qt6ct's); and a picture of a printed reading.
 Given languages after the program, only those languages' windows. Run it on
 an X display, for example:
-    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath [vi hi ru]"""
+    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath [vi hi ru ja]"""
 
 import os
 import subprocess
@@ -90,11 +90,17 @@ LANGUAGES = {
     "vi": ("vi_VN.UTF-8", "alt+h", (1,)),  # "Tiếp t&heo"
     "hi": ("hi_IN.UTF-8", "alt+n", (1,)),  # "आगे (&N)"
     "ru": ("ru_RU.UTF-8", "alt+Cyrillic_de", (1,)),  # "&Далее"
+    "ja": ("ja_JP.UTF-8", "alt+n", (1,)),  # "次へ(&N)"
+    "zh_CN": ("zh_CN.UTF-8", "alt+n", (1,)),  # "下一步(&N)"
+    "zh_TW": ("zh_TW.UTF-8", "alt+n", (1,)),  # "下一步(&N)"
 }
+# Languages whose farewell window is shot too, with Back's key there.
+FAREWELL = {"ja": "alt+b", "zh_CN": "alt+b", "zh_TW": "alt+b"}  # "(&B)"
 
 
 def shoot_language(binary, scale, name):
-    """The main window and a reading in another language."""
+    """The main window and a reading in another language, and for some the
+    farewell window."""
     locale, next_key, _ = LANGUAGES[name]
     suffix = f"{name}-{scale}x"
     desktop = harness.Desktop(binary)
@@ -104,6 +110,10 @@ def shoot_language(binary, scale, name):
         grab(main, f"main-{suffix}")
         result = harness.read_a_number(process, main, next_key=next_key)
         grab(result, f"result-{suffix}")
+        if name in FAREWELL:
+            harness.press(result, FAREWELL[name])
+            main = harness.wait_for_window(process, MAIN_CAPTION)
+            grab(harness.file_exit(process, main), f"farewell-{suffix}")
         harness.kill_hard(process)
     finally:
         desktop.close()

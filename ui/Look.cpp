@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
 #include <utility>
 
 namespace Look {
@@ -50,12 +52,86 @@ QString familyOrStandIn(const char *designed, const char *standIn)
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : QLatin1String(standIn);
 }
 
+// Chinese and Japanese write many of the same characters in forms of their
+// own, and Simplified and Traditional Chinese differ again.
+enum class HanForms { None, Simplified, Traditional, HongKong, Japanese };
+
+HanForms hanFormsOf(const QLocale &locale)
+{
+    if (locale.language() == QLocale::Japanese)
+        return HanForms::Japanese;
+    if (locale.language() != QLocale::Chinese)
+        return HanForms::None;
+    if (locale.script() != QLocale::TraditionalHanScript)
+        return HanForms::Simplified;
+    const bool hongKong = locale.territory() == QLocale::HongKong || locale.territory() == QLocale::Macau;
+    return hongKong ? HanForms::HongKong : HanForms::Traditional;
+}
+
+// The first of the families that is installed; empty for none.
+QString firstInstalled(std::initializer_list<const char *> families)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const char *family : families) {
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+            return QLatin1String(family);
+    }
+    return {};
+}
+
+// Noto Sans CJK (fonts-noto-cjk) in each language's forms, else the
+// language's own font on Windows. Each is looked up once.
+QString hanFamilyOf(HanForms forms)
+{
+    switch (forms) {
+    case HanForms::Simplified: {
+        static const QString family = firstInstalled({"Noto Sans CJK SC", "Microsoft YaHei UI"});
+        return family;
+    }
+    case HanForms::Traditional: {
+        static const QString family = firstInstalled({"Noto Sans CJK TC", "Microsoft JhengHei UI"});
+        return family;
+    }
+    case HanForms::HongKong: {
+        static const QString family = firstInstalled({"Noto Sans CJK HK", "Noto Sans CJK TC", "Microsoft JhengHei UI"});
+        return family;
+    }
+    case HanForms::Japanese: {
+        static const QString family = firstInstalled({"Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"});
+        return family;
+    }
+    case HanForms::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
+
+QFont withHanForms(const QFont &font)
+{
+    // Qt falls back on a font for Han characters by script alone, and on
+    // Linux the desktop's locale, not the program's language, picks it: a
+    // Chinese reader could get Japanese forms. The reader's own come first.
+    const QString family = hanFamilyOf(hanFormsOf(QLocale()));
+    if (family.isEmpty() || font.families().contains(family))
+        return font;
+    QFont withFamily = font;
+    withFamily.setFamilies(QStringList{font.families().value(0, font.family()), family});
+    return withFamily;
+}
+
+void preferHanFormsInDesktopFont()
+{
+    const QString family = hanFamilyOf(hanFormsOf(QLocale()));
+    if (!family.isEmpty())
+        QFont::insertSubstitution(QApplication::font().family(), family);
+}
 
 QFont verdana(double pointSize, FontStyles styles)
 {
     static const QString family = familyOrStandIn("Verdana", "DejaVu Sans");
-    QFont font(family);
+    QFont font = withHanForms(QFont(family));
     font.setPointSizeF(pointSize);
     font.setBold(styles.testFlag(FontStyle::Bold));
     font.setItalic(false);
@@ -66,7 +142,7 @@ QFont verdana(double pointSize, FontStyles styles)
 QFont msSansSerif(double pointSize)
 {
     static const QString family = familyOrStandIn("MS Sans Serif", "Liberation Sans");
-    QFont font(family);
+    QFont font = withHanForms(QFont(family));
     font.setPointSizeF(pointSize);
     font.setBold(false);
     font.setItalic(false);

@@ -24,7 +24,7 @@ def shipped_languages():
 
 
 # Where the language's main country is not written as the language is.
-COUNTRY = {"vi": "VN", "hi": "IN"}
+COUNTRY = {"vi": "VN", "hi": "IN", "ja": "JP"}
 
 
 def locale_of(language):
@@ -55,6 +55,9 @@ READERS = {
     "ru": ("январь", "ноябрь", True),
     "vi": ("Tháng 1", "Tháng 11", True),
     "hi": ("जनवरी", "नवंबर", True),
+    "ja": ("1月", "11月", False),
+    "zh_CN": ("一月", "十一月", False),
+    "zh_TW": ("1月", "11月", False),
 }
 
 
