@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <tuple>
+
 // Chinese in both scripts and Japanese: which translation a region reads,
 // the forms its Han characters are drawn in, names typed in its scripts and
 // through an input method, and lines broken as the languages break them.
@@ -113,39 +115,39 @@ void TestCjk::hanCharactersTakeTheReadersForms_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("hanFamily"); // empty: the fonts as designed
-    QTest::newRow("zh_CN") << "zh_CN"
-                           << "Noto Sans CJK SC";
-    QTest::newRow("zh_SG") << "zh_SG"
-                           << "Noto Sans CJK SC";
-    QTest::newRow("zh_TW") << "zh_TW"
-                           << "Noto Sans CJK TC";
-    QTest::newRow("zh_HK") << "zh_HK"
-                           << "Noto Sans CJK HK";
-    QTest::newRow("ja") << "ja"
-                        << "Noto Sans CJK JP";
-    QTest::newRow("en") << "en"
-                        << "";
-    QTest::newRow("de") << "de"
-                        << "";
+    // Qt keeps one font engine for a family at a whole pixel size, whatever
+    // families follow the first: each row draws at a size of its own, which
+    // no window draws in.
+    QTest::addColumn<double>("pointSize");
+    const std::tuple<const char *, const char *, double> rows[] = {{"zh_CN", "Noto Sans CJK SC", 11.25},
+                                                                   {"zh_SG", "Noto Sans CJK SC", 12.0},
+                                                                   {"zh_TW", "Noto Sans CJK TC", 12.75},
+                                                                   {"zh_HK", "Noto Sans CJK HK", 13.5},
+                                                                   {"ja", "Noto Sans CJK JP", 15.0},
+                                                                   {"en", "", 15.75},
+                                                                   {"de", "", 16.5}};
+    for (const auto &[language, family, size] : rows)
+        QTest::newRow(language) << QString::fromLatin1(language) << QString::fromLatin1(family) << size;
 }
 
 void TestCjk::hanCharactersTakeTheReadersForms()
 {
     QFETCH(QString, language);
     QFETCH(QString, hanFamily);
+    QFETCH(double, pointSize);
     Translations::install({language});
-    const QFont fonts[] = {Look::verdana(Look::PointSize::body),
-                           Look::verdana(Look::PointSize::heading, Look::FontStyle::Bold),
-                           Look::msSansSerif(Look::PointSize::body)};
+    const QFont fonts[] = {Look::verdana(pointSize), Look::verdana(pointSize, Look::FontStyle::Bold),
+                           Look::msSansSerif(pointSize)};
     for (const QFont &font : fonts) {
         if (hanFamily.isEmpty()) {
             // Only the designed family: every other language draws as before.
-            QCOMPARE(font.families().size(), 1);
+            QCOMPARE(font.families(), QStringList{font.family()});
             continue;
         }
-        // Latin letters in the designed font, the characters that differ
-        // between the languages (骨, 直, 角, 説) in the reader's.
-        QCOMPARE(familiesDrawing(QStringLiteral("AB骨直角説"), font), (QStringList{font.family(), hanFamily}));
+        // Latin letters in the designed font, the characters whose forms
+        // differ between the languages (骨, 直, 角, 説) in the reader's.
+        QCOMPARE(familiesDrawing(QStringLiteral("AB"), font), QStringList{font.family()});
+        QCOMPARE(familiesDrawing(QStringLiteral("骨直角説"), font), QStringList{hanFamily});
     }
 }
 
@@ -156,10 +158,11 @@ void TestCjk::menusAndMessagesTakeTheReadersFormsToo()
     Translations::install({QStringLiteral("zh_TW")});
     Look::preferHanFormsInDesktopFont();
     QFont desktop = QApplication::font();
-    desktop.setPointSizeF(11.5); // a size no earlier test has drawn in
+    desktop.setPointSizeF(17.25); // a size no other test draws in
     const QStringList families = familiesDrawing(QStringLiteral("檔案說明"), desktop);
     QFont::removeSubstitutions(QApplication::font().family());
-    QCOMPARE(families, QStringList{QStringLiteral("Noto Sans CJK TC")});
+    // Named as the substitution names it, in lower case.
+    QCOMPARE(families, QStringList{QStringLiteral("noto sans cjk tc")});
 }
 
 // How a person's keyboard hands a name box its text.
@@ -247,14 +250,14 @@ void TestCjk::composingShowsWhatIsComposedAndCommitsTheName()
         QInputMethodEvent event(composing, cursor);
         event.setCommitString(commit);
         QApplication::sendEvent(box, &event);
-        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
     };
     for (const char *name : {"txtFirstName", "txtLastName"}) {
         auto *box = control<QLineEdit>(mainWindow(), name);
         QVERIFY(box);
         box->clear();
         box->setFocus();
-        const QRect composed = compose(box, committed);
+        const int composed = compose(box, committed);
         QCOMPARE(box->text(), shown);
         // What is being composed is shown as the input method gave it, after
         // the name: the cursor stands where it does in a box of the same
@@ -269,7 +272,7 @@ void TestCjk::composingShowsWhatIsComposedAndCommitsTheName()
             committedOnly.setFont(box->font());
             committedOnly.resize(box->size());
             committedOnly.setText(shown);
-            QVERIFY(composed.x() > committedOnly.inputMethodQuery(Qt::ImCursorRectangle).toRect().x());
+            QVERIFY(composed > committedOnly.inputMethodQuery(Qt::ImCursorRectangle).toRect().x());
         }
         // The commit that ends the composition.
         QInputMethodEvent done;
@@ -283,28 +286,26 @@ void TestCjk::noLineStartsWithClosingPunctuation_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("mark"); // the first of it is what a narrow line would put first
-    QTest::newRow("zh_CN full stop") << "zh_CN"
-                                     << "这是最重要的数字之一。它代表您"
-                                     << "。";
-    QTest::newRow("zh_CN comma") << "zh_CN"
-                                 << "这是最重要的数字之一，它代表您"
-                                 << "，";
-    QTest::newRow("zh_CN closing quote") << "zh_CN"
-                                         << "也称为“人生方向数”，代表您"
-                                         << "”";
-    QTest::newRow("zh_TW closing quote") << "zh_TW"
-                                         << "又稱為「人生方向數」，代表您出生那一刻"
-                                         << "」";
-    QTest::newRow("zh_TW full stop") << "zh_TW"
-                                     << "您是「建築大師」。能把夢想化為現實"
-                                     << "。";
-    QTest::newRow("ja comma") << "ja"
-                              << "ライフパスナンバーは、生まれ持った資質"
-                              << "、";
-    QTest::newRow("ja closing bracket") << "ja"
-                                        << "あなたの「鑑定結果」です。"
-                                        << "」";
+    QTest::addColumn<QString>("mark"); // its first place is where a narrow line would break
+    struct Row {
+        const char *name;
+        const char *language;
+        const char *text;
+        const char *mark;
+    };
+    const Row rows[] = {
+        {"zh_CN full stop", "zh_CN", "这是最重要的数字之一。它代表您", "。"},
+        {"zh_CN comma", "zh_CN", "这是最重要的数字之一，它代表您", "，"},
+        {"zh_CN closing quote", "zh_CN", "也称为“人生方向数”，代表您", "”"},
+        {"zh_TW closing quote", "zh_TW", "又稱為「人生方向數」，代表您出生那一刻", "」"},
+        {"zh_TW exclamation mark", "zh_TW", "這就是您的生命靈數！它代表您", "！"},
+        {"ja comma", "ja", "ライフパスナンバーは、生まれ持った資質", "、"},
+        {"ja closing bracket", "ja", "あなたの「鑑定結果」です。", "」"},
+    };
+    for (const Row &row : rows) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.language) << QString::fromUtf8(row.text)
+                                << QString::fromUtf8(row.mark);
+    }
 }
 
 void TestCjk::noLineStartsWithClosingPunctuation()

@@ -269,11 +269,11 @@ Zelvoraシリーズのプログラムはどれもシンプルで使いやすく�
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>いちばん人気の神秘系オンライン掲示板。神秘にまつわる情報なら何でもそろいます。今すぐRuneforumへ</translation>
+        <translation>いちばん人気の神秘系掲示板。神秘の情報が満載。今すぐRuneforumへ</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>このソフトウェアをあなたのサイトとの共同ブランドにしませんか。サイトのファンと訪問者が増えます。ここにあなたのサイト名とリンクを載せられます。詳しくは「ヘルプ」をご覧ください。共同ブランドについての詳細はここをクリック</translation>
+        <translation>このソフトウェアをあなたのサイトとの共同ブランドに。サイトのファンと訪問者が増えます。ここにサイト名とリンクを載せられます。詳しくは「ヘルプ」をご覧ください。共同ブランドの詳細はここをクリック</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

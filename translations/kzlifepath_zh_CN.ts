@@ -269,7 +269,7 @@ Zelvora 系列的所有程序都简单易用，不仅趣味十足，而且内容
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>最受欢迎的神秘学在线论坛，一切神秘学内容的最佳资源。立即访问 Runeforum</translation>
+        <translation>最受欢迎的神秘学在线论坛，神秘学资源应有尽有。立即访问 Runeforum</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>

@@ -269,7 +269,7 @@ Zelvora 系列的所有程式都簡單易用，不僅趣味十足，內容也相
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>最受歡迎的神祕學線上論壇，一切神祕學內容的最佳資源。立即造訪 Runeforum</translation>
+        <translation>最受歡迎的神祕學線上論壇，神祕學資源應有盡有。立即造訪 Runeforum</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>

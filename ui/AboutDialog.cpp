@@ -100,4 +100,5 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
 
     for (QLabel *label : findChildren<QLabel *>())
         Look::growToFit(label);
+    Look::makeRoomForCjkLines(this);
 }

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -183,6 +184,38 @@ void growToFit(QLabel *label)
             geometry.moveRight(qMax(geometry.width() - 1, parent->width() - 1));
     }
     label->setGeometry(geometry);
+}
+
+namespace {
+
+bool hasCjk(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar character) {
+        const QChar::Script script = character.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+            || script == QChar::Script_Hangul;
+    });
+}
+
+} // namespace
+
+void makeRoomForCjkLines(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!hasCjk(label->text()))
+            continue;
+        QRect geometry = label->geometry();
+        const int needed = label->wordWrap() ? label->heightForWidth(geometry.width()) : label->sizeHint().height();
+        if (const int missing = needed - geometry.height(); missing > 0) {
+            const bool centred = label->alignment().testFlag(Qt::AlignVCenter);
+            geometry.adjust(0, centred ? -missing / 2 : 0, 0, centred ? missing - missing / 2 : missing);
+        }
+        // The lines inside the parent, where they can be seen.
+        if (const QWidget *parent = label->parentWidget(); parent && geometry.top() + needed > parent->height())
+            geometry.moveTop(parent->height() - needed);
+        geometry.moveTop(qMax(0, geometry.top()));
+        label->setGeometry(geometry);
+    }
 }
 
 QPalette designPalette()

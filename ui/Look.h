@@ -60,6 +60,12 @@ void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole ro
 // Makes a label big enough for its text: a wrapping label grows downwards,
 // a single-line one grows to the right, or leftwards where the window ends.
 void growToFit(QLabel *label);
+// Makes room for the lines of Chinese and Japanese texts, which the CJK font
+// sets a third taller than the designed fonts: each label of the window
+// that would cut them off grows, downwards or, where the text is centred,
+// both ways, and stays inside its parent. Labels in other scripts keep
+// their designed places.
+void makeRoomForCjkLines(QWidget *window);
 // Opaque background of the given colour.
 void setBackground(QWidget *widget, const QColor &colour);
 // Tab moves through the widgets in the order given.
