@@ -55,9 +55,9 @@ QStringList familiesDrawing(const QString &text, const QFont &font)
 
 // Marks that close something or hang on what comes before them: a line
 // starting with one reads as broken in Chinese and Japanese alike.
-const QString closingMarks = QStringLiteral("、。，．：；！？）」』】〕〉》”’");
+constexpr QStringView closingMarks = u"、。，．：；！？）」』】〕〉》”’";
 // Marks that open something: a line must not end with one.
-const QString openingMarks = QStringLiteral("（「『【〔〈《“‘");
+constexpr QStringView openingMarks = u"（「『【〔〈《“‘";
 
 // The lines of a laid-out text that begin or end with a mark they must not.
 QStringList misplacedMarks(const QTextLayout &layout)
