@@ -257,6 +257,10 @@ Zelvoraシリーズのプログラムはどれもシンプルで使いやすく�
         <source>Make Money &amp;Online</source>
         <translation>オンラインで稼ぐ(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>ライセンス(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

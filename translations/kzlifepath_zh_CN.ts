@@ -257,6 +257,10 @@ Zelvora 系列的所有程序都简单易用，不仅趣味十足，而且内容
         <source>Make Money &amp;Online</source>
         <translation>在线赚钱(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>许可证(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -257,6 +257,10 @@ Zelvora 系列的所有程式都簡單易用，不僅趣味十足，內容也相
         <source>Make Money &amp;Online</source>
         <translation>線上賺錢(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Licenses</source>
+        <translation>授權條款(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
