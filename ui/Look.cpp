@@ -107,8 +107,8 @@ QString hanFamilyOf(HanForms forms)
     return {};
 }
 
-} // namespace
-
+// The font with the CJK family in the reader's forms after its own, where
+// the program speaks Chinese or Japanese; otherwise the font as it is.
 QFont withHanForms(const QFont &font)
 {
     // Qt falls back on a font for Han characters by script alone, and on
@@ -118,9 +118,11 @@ QFont withHanForms(const QFont &font)
     if (family.isEmpty() || font.families().contains(family))
         return font;
     QFont withFamily = font;
-    withFamily.setFamilies(QStringList{font.families().value(0, font.family()), family});
+    withFamily.setFamilies(QStringList{font.family(), family});
     return withFamily;
 }
+
+} // namespace
 
 void preferHanFormsInDesktopFont()
 {

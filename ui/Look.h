@@ -38,12 +38,11 @@ Q_DECLARE_FLAGS(FontStyles, FontStyle)
 QFont verdana(double pointSize, FontStyles styles = FontStyle::Plain);
 // MS Sans Serif where installed, else Liberation Sans.
 QFont msSansSerif(double pointSize);
-// The font with a CJK family after its own where the program speaks Chinese
-// or Japanese, so Han characters take the reader's forms of them; otherwise
-// the font as it is. Verdana and MS Sans Serif above come with it.
-QFont withHanForms(const QFont &font);
-// The same for the desktop's font, which the menu bar and the message boxes
-// keep: once, after the language is chosen.
+// Where the program speaks Chinese or Japanese, both fonts above come with a
+// CJK font after their own family, in the reader's forms of Han characters.
+
+// The desktop's font, which the menu bar and the message boxes keep, with
+// the same CJK font after it: once, after the language is chosen.
 void preferHanFormsInDesktopFont();
 
 // Every colour of the desktop the windows were designed on, in every role
