@@ -40,7 +40,7 @@ private Q_SLOTS:
 
 namespace {
 
-// The family each run of a text is drawn in, in order.
+// The families the runs of a text are drawn in.
 QStringList familiesDrawing(const QString &text, const QFont &font)
 {
     QTextLayout layout(text, font);
@@ -153,8 +153,8 @@ void TestCjk::hanCharactersTakeTheReadersForms()
 
 void TestCjk::menusAndMessagesTakeTheReadersFormsToo()
 {
-    // The tests run in the C locale, where the desktop's choice for Han
-    // characters is not Traditional Chinese's.
+    // Left to the desktop's locale, which the tests do not set to Taiwan's,
+    // Han characters would take another language's forms.
     Translations::install({QStringLiteral("zh_TW")});
     Look::preferHanFormsInDesktopFont();
     QFont desktop = QApplication::font();
