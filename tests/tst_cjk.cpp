@@ -161,8 +161,10 @@ void TestCjk::menusAndMessagesTakeTheReadersFormsToo()
     desktop.setPointSizeF(17.25); // a size no other test draws in
     const QStringList families = familiesDrawing(QStringLiteral("檔案說明"), desktop);
     QFont::removeSubstitutions(QApplication::font().family());
-    // Named as the substitution names it, in lower case.
-    QCOMPARE(families, QStringList{QStringLiteral("noto sans cjk tc")});
+    // Named as the substitution names it, which may be in lower case.
+    QCOMPARE(families.size(), 1);
+    QVERIFY2(families.constFirst().compare(QLatin1String("Noto Sans CJK TC"), Qt::CaseInsensitive) == 0,
+             qPrintable(families.constFirst()));
 }
 
 // How a person's keyboard hands a name box its text.
