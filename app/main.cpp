@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 #include "AppIcon.h"
 #include "ApplicationSetup.h"
+#include "Look.h"
 #include "Platform.h"
 #include "Program.h"
 #include "QtServices.h"
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
 
     configureApplication();
     Translations::install(QLocale::system().uiLanguages());
+    Look::preferHanFormsInDesktopFont();
 
     Accessibility::install();
 

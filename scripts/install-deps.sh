@@ -13,6 +13,8 @@ packages=(
     # Devanagari (Noto Sans Devanagari, with a bold), page opening, Qt's own
     # translations
     qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 fonts-noto-core xdg-utils qt6-translations-l10n
+    # and Chinese's and Japanese's Han characters and kana, each in its own forms
+    fonts-noto-cjk
 )
 if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick qt6ct poppler-utils)

@@ -4,7 +4,7 @@ factors 1 and 2, into docs/screenshots/; the main and farewell windows also
 under a dark desktop theme (qt6ct's); and a picture of a printed reading.
 Given languages after the program, only those languages' windows. Run it on
 an X display, for example:
-    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath [vi hi ru]"""
+    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" scripts/screenshots.py build/app/kzlifepath [vi hi ru ja]"""
 
 import os
 import subprocess
@@ -92,6 +92,9 @@ LANGUAGES = {
     "ru": ("ru_RU.UTF-8", "alt+Cyrillic_de", (1,)),  # "&Далее"
     "ar": ("ar_EG.UTF-8", "alt+Arabic_alef", (1,)),  # "&التالي"
     "he": ("he_IL.UTF-8", "alt+hebrew_he", (1,)),  # "&הבא"
+    "ja": ("ja_JP.UTF-8", "alt+n", (1,)),  # "次へ(&N)"
+    "zh_CN": ("zh_CN.UTF-8", "alt+n", (1,)),  # "下一步(&N)"
+    "zh_TW": ("zh_TW.UTF-8", "alt+n", (1,)),  # "下一步(&N)"
 }
 
 # The right-to-left languages' farewell windows too: File, Exit's keys there.
@@ -99,10 +102,13 @@ FILE_EXIT = {
     "ar": ("alt+Arabic_meem", "Arabic_khah"),  # "&ملف", "&خروج"
     "he": ("alt+hebrew_qoph", "hebrew_yod"),  # "&קובץ", "&יציאה"
 }
+# Languages whose farewell window is shot too, with Back's key there.
+FAREWELL = {"ja": "alt+b", "zh_CN": "alt+b", "zh_TW": "alt+b"}  # "(&B)"
 
 
 def shoot_language(binary, scale, name):
-    """The main window and a reading in another language."""
+    """The main window and a reading in another language, and for some the
+    farewell window."""
     locale, next_key, _ = LANGUAGES[name]
     suffix = f"{name}-{scale}x"
     desktop = harness.Desktop(binary)
@@ -117,6 +123,10 @@ def shoot_language(binary, scale, name):
             main = harness.wait_for_window(process, MAIN_CAPTION)
             harness.press(main, *FILE_EXIT[name])
             grab(harness.farewell_after(process, main), f"farewell-{suffix}")
+        elif name in FAREWELL:
+            harness.press(result, FAREWELL[name])
+            main = harness.wait_for_window(process, MAIN_CAPTION)
+            grab(harness.file_exit(process, main), f"farewell-{suffix}")
         harness.kill_hard(process)
     finally:
         desktop.close()

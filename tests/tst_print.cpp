@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,11 +47,46 @@ private:
 namespace {
 
 // Lines joined, runs of blanks made one: the text as it reads, wherever
-// the lines broke.
+// the lines broke. Chinese and Japanese put no space between characters, so
+// a break between two of theirs joins them with none.
 QString flowing(const QString &text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
-    return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
+    static const QRegularExpression betweenCjk(
+        QStringLiteral("(?<=[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}])\\s+"
+                       "(?=[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return QString(text).replace(betweenCjk, QString()).replace(blanks, QStringLiteral(" ")).trimmed();
+}
+
+// The text with the CJK radicals read as the ideographs drawn with the same
+// glyph. Qt 6.4's PDF writer names each glyph by the first character the
+// font draws with it, and Noto Sans CJK draws the radicals (U+2E80 on) with
+// the glyphs of their ideographs: a printed 一 or 长 reads back as ⼀ or ⻓.
+// Qt may draw with any of its faces that it has loaded for an earlier
+// language, so each is asked.
+QString radicalsAsIdeographs(const QString &text)
+{
+    constexpr char16_t firstRadical = 0x2E80;
+    constexpr char16_t lastRadical = 0x2FDF;
+    constexpr char16_t firstIdeograph = 0x4E00;
+    constexpr char16_t lastIdeograph = 0x9FFF;
+    QString ideographs;
+    for (char16_t code = firstIdeograph; code <= lastIdeograph; ++code)
+        ideographs.append(QChar(code));
+    QString read = text;
+    for (const char *family : {"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK HK", "Noto Sans CJK JP"}) {
+        const QRawFont face = QRawFont::fromFont(QFont(QLatin1String(family)));
+        QHash<quint32, QChar> ideographOfGlyph;
+        const QList<quint32> glyphs = face.glyphIndexesForString(ideographs);
+        for (qsizetype i = glyphs.size() - 1; i >= 0; --i)
+            ideographOfGlyph.insert(glyphs.at(i), ideographs.at(i));
+        for (QChar &character : read) {
+            if (character.unicode() >= firstRadical && character.unicode() <= lastRadical)
+                character = ideographOfGlyph.value(face.glyphIndexesForString(QString(character)).value(0), character);
+        }
+    }
+    return read;
 }
 
 // A right-to-left page as pdftotext reads it back: it marks each run's
@@ -157,14 +194,16 @@ void TestPrint::readingIsPrintedAsTextWithinTheMargins()
     QVERIFY2(printed.pageSize.endsWith(paperName), qPrintable(printed.pageSize));
 
     // Every piece whole, in its order; nothing else but the lines' breaks.
-    const QString text = flowing(printed.pageTexts.join(QLatin1Char(' ')));
+    const QString text = flowing(radicalsAsIdeographs(printed.pageTexts.join(QLatin1Char(' '))));
     if (QLocale(language).script() == QLocale::DevanagariScript)
         QEXPECT_FAIL("", "Qt 6.4's PDF writer gives a joined letter's shape no letters", Continue);
     if (QLocale(language).textDirection() == Qt::RightToLeft)
         QCOMPARE(lettersOf(text), lettersOf(piecesOf(values)));
     else
         QCOMPARE(text, flowing(piecesOf(values)));
-    QVERIFY(values.birthDate.contains(QLocale().monthName(11)));
+    // The month by its name, or as Chinese writes it in a date, 11月.
+    QVERIFY(values.birthDate.contains(QLocale().monthName(11))
+            || values.birthDate.contains(QLocale().monthName(11, QLocale::ShortFormat)));
 
     // Within margins of 20 mm, and not a line crammed into a corner.
     const double margin = 20 * pointsPerMillimetre;

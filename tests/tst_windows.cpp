@@ -830,8 +830,10 @@ void TestWindows::dateListsReadAsTheLanguageWritesDates_data()
         {"en", {false, "January"}}, {"en_GB", {false, "January"}}, {"de", {true, "Januar"}},  {"fr", {true, "janvier"}},
         {"es", {true, "enero"}},    {"pt_BR", {true, "janeiro"}},  {"it", {true, "gennaio"}}, {"ru", {true, "январь"}},
         {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}},       {"ar", {true, "يناير"}},   {"he", {true, "ינואר"}}};
+    // Chinese and Japanese write the year first, then the month.
+    const QHash<QString, QString> yearFirst = {{"ja", "1月"}, {"zh_CN", "一月"}, {"zh_TW", "1月"}};
     for (const QString &language : QStringList{"en", "en_GB"} + Translations::available()) {
-        const auto reader = readers.value(language, {false, QString()});
+        const auto reader = readers.value(language, {false, yearFirst.value(language)});
         QTest::newRow(qPrintable(language)) << language << reader.first << reader.second;
     }
 }

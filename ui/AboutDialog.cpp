@@ -103,4 +103,5 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
         Look::growToFit(label);
     for (LinkLabel *link : {homePageLink, fullBrandLink})
         link->makeRoomForMarks(rect());
+    Look::makeRoomForCjkLines(this);
 }

@@ -71,6 +71,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     Look::setTabChain({exitButton, m_visitForumButton, m_nameEdit, submitButton, m_emailEdit, m_friendEmailEdit,
                        m_friendNameEdit, catalogueLink});
     exitButton->setFocus();
+    Look::makeRoomForCjkLines(this);
 
     // Above other windows. Where the platform has no such thing (Wayland),
     // the hint is simply passed over.

@@ -6,9 +6,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace Look {
@@ -64,12 +67,90 @@ QFont withDevanagari(const QString &family, const QStringList &before = {})
     return font;
 }
 
+// Chinese and Japanese write many of the same characters in forms of their
+// own, and Simplified and Traditional Chinese differ again.
+enum class HanForms { None, Simplified, Traditional, HongKong, Japanese };
+
+HanForms hanFormsOf(const QLocale &locale)
+{
+    if (locale.language() == QLocale::Japanese)
+        return HanForms::Japanese;
+    if (locale.language() != QLocale::Chinese)
+        return HanForms::None;
+    if (locale.script() != QLocale::TraditionalHanScript)
+        return HanForms::Simplified;
+    const bool hongKong = locale.territory() == QLocale::HongKong || locale.territory() == QLocale::Macau;
+    return hongKong ? HanForms::HongKong : HanForms::Traditional;
+}
+
+// The first of the families that is installed; empty for none.
+QString firstInstalled(std::initializer_list<const char *> families)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const char *family : families) {
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+            return QLatin1String(family);
+    }
+    return {};
+}
+
+// Noto Sans CJK (fonts-noto-cjk) in each language's forms, else the
+// language's own font on Windows. Each is looked up once.
+QString hanFamilyOf(HanForms forms)
+{
+    switch (forms) {
+    case HanForms::Simplified: {
+        static const QString family = firstInstalled({"Noto Sans CJK SC", "Microsoft YaHei UI"});
+        return family;
+    }
+    case HanForms::Traditional: {
+        static const QString family = firstInstalled({"Noto Sans CJK TC", "Microsoft JhengHei UI"});
+        return family;
+    }
+    case HanForms::HongKong: {
+        static const QString family = firstInstalled({"Noto Sans CJK HK", "Noto Sans CJK TC", "Microsoft JhengHei UI"});
+        return family;
+    }
+    case HanForms::Japanese: {
+        static const QString family = firstInstalled({"Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"});
+        return family;
+    }
+    case HanForms::None:
+        break;
+    }
+    return {};
+}
+
+// The font with the CJK family in the reader's forms after its own, where
+// the program speaks Chinese or Japanese; otherwise the font as it is.
+QFont withHanForms(const QFont &font)
+{
+    // Qt falls back on a font for Han characters by script alone, and on
+    // Linux the desktop's locale, not the program's language, picks it: a
+    // Chinese reader could get Japanese forms. The reader's own come first.
+    const QString family = hanFamilyOf(hanFormsOf(QLocale()));
+    QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    if (family.isEmpty() || families.contains(family))
+        return font;
+    families.insert(1, family);
+    QFont withFamily = font;
+    withFamily.setFamilies(families);
+    return withFamily;
+}
+
 } // namespace
+
+void preferHanFormsInDesktopFont()
+{
+    const QString family = hanFamilyOf(hanFormsOf(QLocale()));
+    if (!family.isEmpty())
+        QFont::insertSubstitution(QApplication::font().family(), family);
+}
 
 QFont verdana(double pointSize, FontStyles styles)
 {
     static const QString family = familyOrStandIn("Verdana", "DejaVu Sans");
-    QFont font = withDevanagari(family);
+    QFont font = withHanForms(withDevanagari(family));
     font.setPointSizeF(pointSize);
     font.setBold(styles.testFlag(FontStyle::Bold));
     font.setItalic(false);
@@ -82,7 +163,7 @@ QFont msSansSerif(double pointSize)
     static const QString family = familyOrStandIn("MS Sans Serif", "Liberation Sans");
     // Arabic, which neither has, in the other stand-in, as every other text
     // in the window draws it, rather than in whatever the font matching finds.
-    QFont font = withDevanagari(family, {arabicStandIn});
+    QFont font = withHanForms(withDevanagari(family, {arabicStandIn}));
     font.setPointSizeF(pointSize);
     font.setBold(false);
     font.setItalic(false);
@@ -132,6 +213,38 @@ void growToFit(QLabel *label)
         }
     }
     label->setGeometry(geometry);
+}
+
+namespace {
+
+bool hasCjk(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar character) {
+        const QChar::Script script = character.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+            || script == QChar::Script_Hangul;
+    });
+}
+
+} // namespace
+
+void makeRoomForCjkLines(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!hasCjk(label->text()))
+            continue;
+        QRect geometry = label->geometry();
+        const int needed = label->wordWrap() ? label->heightForWidth(geometry.width()) : label->sizeHint().height();
+        if (const int missing = needed - geometry.height(); missing > 0) {
+            const bool centred = label->alignment().testFlag(Qt::AlignVCenter);
+            geometry.adjust(0, centred ? -missing / 2 : 0, 0, centred ? missing - missing / 2 : missing);
+        }
+        // The lines inside the parent, where they can be seen.
+        if (const QWidget *parent = label->parentWidget(); parent && geometry.top() + needed > parent->height())
+            geometry.moveTop(parent->height() - needed);
+        geometry.moveTop(qMax(0, geometry.top()));
+        label->setGeometry(geometry);
+    }
 }
 
 QPalette designPalette()

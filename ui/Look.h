@@ -38,6 +38,12 @@ Q_DECLARE_FLAGS(FontStyles, FontStyle)
 QFont verdana(double pointSize, FontStyles styles = FontStyle::Plain);
 // MS Sans Serif where installed, else Liberation Sans.
 QFont msSansSerif(double pointSize);
+// Where the program speaks Chinese or Japanese, both fonts above come with a
+// CJK font after their own family, in the reader's forms of Han characters.
+
+// The desktop's font, which the menu bar and the message boxes keep, with
+// the same CJK font after it: once, after the language is chosen.
+void preferHanFormsInDesktopFont();
 
 // Every colour of the desktop the windows were designed on, in every role
 // and state. A designed window starts from these rather than from the
@@ -54,6 +60,12 @@ void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole ro
 // a single-line one grows to the right, or leftwards where the window ends
 // (mirrored for a right-to-left reader).
 void growToFit(QLabel *label);
+// Makes room for the lines of Chinese and Japanese texts, which the CJK font
+// sets a third taller than the designed fonts: each label of the window
+// that would cut them off grows, downwards or, where the text is centred,
+// both ways, and stays inside its parent. Labels in other scripts keep
+// their designed places.
+void makeRoomForCjkLines(QWidget *window);
 // Opaque background of the given colour.
 void setBackground(QWidget *widget, const QColor &colour);
 // Tab moves through the widgets in the order given.

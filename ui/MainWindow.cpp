@@ -189,6 +189,7 @@ void MainWindow::buildControls()
                        m_fullBrandLink});
     m_firstNameEdit->setFocus();
     nameControls();
+    Look::makeRoomForCjkLines(client);
 }
 
 FrameBox *MainWindow::buildNameFrame(QWidget *client)

@@ -67,6 +67,7 @@ ResultWindow::ResultWindow(Services &services, int number, const QString &name, 
     caret.setPosition(0);
     m_readingView->setTextCursor(caret);
     m_backButton->setFocus();
+    Look::makeRoomForCjkLines(this);
 
     m_printed = PrintedReading::values(number, name, birthDate);
 }

@@ -24,7 +24,7 @@ def shipped_languages():
 
 
 # Where the language's main country is not written as the language is.
-COUNTRY = {"vi": "VN", "hi": "IN", "ar": "EG", "he": "IL"}
+COUNTRY = {"vi": "VN", "hi": "IN", "ar": "EG", "he": "IL", "ja": "JP"}
 
 
 def locale_of(language):
@@ -57,6 +57,9 @@ READERS = {
     "hi": ("जनवरी", "नवंबर", True),
     "ar": ("يناير", "نوفمبر", True),
     "he": ("ינואר", "נובמבר", True),
+    "ja": ("1月", "11月", False),
+    "zh_CN": ("一月", "十一月", False),
+    "zh_TW": ("1月", "11月", False),
 }
 
 

@@ -85,7 +85,7 @@ grep -q '48 x 48' <<< "$icon" || fail "48x48 icon is not 48 x 48"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins xdg-utils \
-              fonts-dejavu-core fonts-liberation2 fonts-noto-core; do
+              fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk; do
     grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || fail "the package does not depend on $needed"
 done
 

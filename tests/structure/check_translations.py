@@ -23,6 +23,8 @@ MNEMONIC = re.compile(r"&[^& ]")
 # wants before it (Russian keeps a dash off the start of a line); of : ; ! ?
 # a mark left out takes no space before it at all.
 # inverted: the opening mark each closing ! and ? wants (Spanish ¡…! ¿…?).
+# fullwidth: Chinese and Japanese punctuate with full-width marks (，。：！？),
+# never a half-width one after a character of theirs.
 NBSP, NNBSP = "\u00a0", "\u202f"
 TYPOGRAPHY = {
     "de": {"quotes": ["„“", "‚‘"]},
@@ -36,8 +38,13 @@ TYPOGRAPHY = {
     "hi": {"quotes": ["“”", "‘’"]},
     "ar": {"quotes": ["«»", "“”"]},
     "he": {"quotes": ["„”", "‚’"]},
+    "ja": {"quotes": ["「」", "『』"], "fullwidth": True},
+    "zh_CN": {"quotes": ["“”", "‘’"], "fullwidth": True},
+    "zh_TW": {"quotes": ["「」", "『』"], "fullwidth": True},
 }
-QUOTATION_MARKS = "\"'«»„“”‚‘’‹›"
+QUOTATION_MARKS = "\"'«»„“”‚‘’‹›「」『』"
+# Han, kana and the CJK marks.
+CJK = "\u3000-\u30ff\u3400-\u9fff\uf900-\ufaff\uff01-\uff60"
 SPACED_MARKS = ":;!?"
 
 
@@ -90,6 +97,9 @@ def typography_faults(language, source, text):
             faults.append(f"{char} wants {wanted!r} before it, has {found!r}")
         elif not wanted and found.isspace():
             faults.append(f"{char} wants no space before it, has {found!r}")
+    if rules.get("fullwidth"):
+        for mark in re.findall(f"[{CJK}]([,.:;!?])", text):
+            faults.append(f"half-width {mark} after a CJK character (full-width marks only)")
     for opening, closing in rules.get("inverted", {}).items():
         if text.count(opening) != text.count(closing):
             faults.append(f"{closing} wants its {opening}")
