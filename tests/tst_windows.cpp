@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void drawDecidesWhichOfferIsOnTop();
     void aboutWindowIsModalAndKeepsItsContent_data();
     void aboutWindowIsModalAndKeepsItsContent();
+    void accessibilityReachesTheProgramsOwnWindowsOnly();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
     void mnemonicsDoNotClash_data();
@@ -992,6 +994,31 @@ void TestWindows::frameCaptionsAreNotCutOff()
     painter.end();
 
     QCOMPARE(letterPixels(frame.grab().toImage()), letterPixels(uncut));
+}
+
+// What screen readers are told differently from Qt is told of the
+// program's windows alone: the result window is a window, the main window's
+// client leaves out its hidden Exit, and a plain widget of Qt's own message
+// box keeps Qt's interface, children and all.
+void TestWindows::accessibilityReachesTheProgramsOwnWindowsOnly()
+{
+    auto *client = present<QWidget>(mainWindow(), "client");
+    auto *exitButton = present<QPushButton>(mainWindow(), "cmdExit");
+    QVERIFY(client && exitButton);
+    QAccessibleInterface *clientFace = QAccessible::queryAccessibleInterface(client);
+    QVERIFY(clientFace);
+    QCOMPARE(clientFace->indexOfChild(QAccessible::queryAccessibleInterface(exitButton)), -1);
+    QVERIFY(fillNames() && chooseDate(29, 11, 1999) && pressNext());
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(m_program->resultWindow());
+    QVERIFY(result);
+    QCOMPARE(result->role(), QAccessible::Window);
+
+    QMessageBox box;
+    auto *plain = new QWidget(&box);
+    Accessibility::leaveOut(new QPushButton(plain));
+    QAccessibleInterface *plainFace = QAccessible::queryAccessibleInterface(plain);
+    QVERIFY(plainFace);
+    QCOMPARE(plainFace->childCount(), 1);
 }
 
 QTEST_MAIN(TestWindows)
