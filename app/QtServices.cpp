@@ -169,9 +169,9 @@ InstanceLock QtServices::lockSingleInstance()
     const QString folder = Platform::instanceLockFolder();
     if (folder.isEmpty())
         return InstanceLock::Unavailable;
-    const QString path = folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName);
-    m_channelName = Platform::instanceChannelName(path + QStringLiteral(".socket"));
-    return SingleInstance::take(path + QStringLiteral(".lock"), m_lock);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName) + QStringLiteral(".lock");
+    m_channelName = SingleInstance::channelBeside(path);
+    return SingleInstance::take(path, m_lock);
 }
 
 void QtServices::answerSecondStarts(std::function<void()> called)

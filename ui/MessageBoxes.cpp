@@ -30,8 +30,12 @@ int titleBarWidth(const QWidget *window, const QString &title)
 
 void fitTitle(QMessageBox *box)
 {
-    // The box sizes itself to its layout each time it is shown: a strut in
-    // the layout is what keeps it wide.
+    // The box fixes its own size from its layout's each time it is shown,
+    // over any minimum width or resize, and Qt offers no width of its own
+    // for it (a style sheet would change how it is drawn): a strut in the
+    // layout is the one way to keep it wide. That layout being a grid is
+    // Qt's own choice, so it is checked; a Qt that changes it costs only the
+    // strut, never the box.
     auto *grid = qobject_cast<QGridLayout *>(box->layout());
     if (!grid)
         return;

@@ -24,17 +24,10 @@ std::optional<QString> readSetting(const QString &key);
 bool writeSetting(const QString &key, const QString &value);
 
 // Instance.cpp: where the per-user instance lock lives (empty where there
-// is no such place); clearing its place of anything that is not a plain file
-// (answers whether a plain file or nothing is left there); and the name of a
-// running process's program: nullopt when no such process runs, an empty
-// text where it runs but its name cannot be told.
+// is no such place); and clearing its place of anything that is not a plain
+// file (answers whether a plain file or nothing is left there).
 QString instanceLockFolder();
 bool clearLockPlace(const QString &path);
-std::optional<QString> processName(qint64 pid);
-// The names QLockFile writes into a lock for this program and this machine,
-// as the platform's QLockFile spells them.
-QString programNameInLocks();
-QString hostNameInLocks();
 
 // Where a second start reaches the running copy (InstanceChannel): the
 // local server's name for a socket at that path beside the lock, reachable
