@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLockFile>
@@ -37,12 +36,6 @@ class Texts
 {
     Q_DECLARE_TR_FUNCTIONS(QtServices)
 };
-
-// Swallows what Qt logs while it hands over an address: it names the whole
-// address, and a referral's carries what the user typed.
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
 
 // Every box of the program: titled with its name, with Qt's own texts on its
 // buttons, its text as plain text. A box of no window of its own (a second
@@ -99,11 +92,9 @@ void showUnopened(const QUrl &url)
 
 void QtServices::openUrl(const QUrl &url)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(quiet);
     // Told later, even where the platform knows at once, so the box never
     // opens inside the click that asked for the page.
     Platform::openUrl(url, [url] { QTimer::singleShot(0, qApp, [url] { showUnopened(url); }); });
-    qInstallMessageHandler(previous);
 }
 
 qsizetype QtServices::longestAddress()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,6 +17,9 @@ namespace Platform {
 // Display.cpp: whether a graphical display may be reached at all, decided
 // before Qt is asked to open one.
 bool displayMayBeReachable();
+// The package of the system that brings a Qt platform plugin by that name,
+// or null where the platform has no such thing or the name is unknown.
+const char *packageOfPlatformPlugin(const QByteArray &plugin);
 
 // Settings.cpp: the per-user settings store. Reading answers nullopt for a
 // missing, unreadable or mistyped value, and never blocks; writing answers
