@@ -9,15 +9,12 @@
 #include "SingleInstance.h"
 #include "Translations.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLockFile>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -29,72 +26,16 @@
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
-namespace {
-
-// The texts of the services, translated in the "QtServices" context.
-class Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(QtServices)
-};
-
-// Every box of the program: titled with its name, with Qt's own texts on its
-// buttons, its text as plain text. A box of no window of its own (a second
-// start's) is not to be hidden behind a window kept on top, the farewell
-// window of the copy running.
-std::unique_ptr<QMessageBox> newBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
-{
-    Translations::installQtTexts();
-    auto box = std::make_unique<QMessageBox>(icon, AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
-    box->setTextFormat(Qt::PlainText);
-    if (!parent)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    return box;
-}
-
-// The window the user is looking at, to carry a box that concerns it.
-QWidget *frontWindow()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible() && window->isWindow() && !window->isModal())
-            return window;
-    }
-    return nullptr;
-}
-
-// No browser took the address: the user is told so, with the address shown
-// whole and selectable, so that nothing typed for a referral is lost.
-void showUnopened(const QUrl &url)
-{
-    qCWarning(lcProgram, "the web browser could not be started");
-    QMessageBox *box = newBox(QMessageBox::Warning,
-                              Texts::tr("The web browser could not be started. To see the page, copy its "
-                                        "address below into a web browser."),
-                              frontWindow())
-                           .release();
-    box->setObjectName(QStringLiteral("browserFailed"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setStandardButtons(QMessageBox::Ok);
-    box->setDetailedText(QString::fromLatin1(url.toEncoded()));
-    // The address is the point of the box: shown from the start.
-    const auto buttons = box->buttons();
-    for (QAbstractButton *button : buttons) {
-        if (box->buttonRole(button) == QMessageBox::ActionRole)
-            button->click();
-    }
-    MessageBoxes::fitTitle(box);
-    box->open();
-}
-
-} // namespace
-
 void QtServices::openUrl(const QUrl &url)
 {
     // Told later, even where the platform knows at once, so the box never
     // opens inside the click that asked for the page.
-    Platform::openUrl(url, [url] { QTimer::singleShot(0, qApp, [url] { showUnopened(url); }); });
+    Platform::openUrl(url, [url] {
+        QTimer::singleShot(0, qApp, [url] {
+            Translations::installQtTexts();
+            MessageBoxes::showUnopenedAddress(url);
+        });
+    });
 }
 
 qsizetype QtServices::longestAddress()
@@ -104,20 +45,8 @@ qsizetype QtServices::longestAddress()
 
 MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons)
 {
-    const auto box = newBox(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, text, parent);
-    if (buttons == MessageButtons::YesNo) {
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
-        box->setEscapeButton(QMessageBox::No);
-    } else {
-        box->setStandardButtons(QMessageBox::Ok);
-        box->setDefaultButton(QMessageBox::Ok);
-    }
-    MessageBoxes::fitTitle(box.get());
-    const int answer = box->exec();
-    if (buttons == MessageButtons::Ok)
-        return MessageAnswer::Ok;
-    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    Translations::installQtTexts();
+    return MessageBoxes::show(parent, text, icon, buttons);
 }
 
 QDate QtServices::today()
