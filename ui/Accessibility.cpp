@@ -182,7 +182,7 @@ private:
 // clearing a hint) before Qt tells the focus. So while a screen reader
 // listens, a text box gets its focus-in right after the focus is told, and
 // before anything else reaches it.
-// It watches the text boxes of the windows that ask for it, and nothing else.
+// It watches one text box of a window that asks for it, and nothing else.
 class FocusToldFirst final : public QObject
 {
     Q_OBJECT
@@ -292,11 +292,12 @@ void adopt(QWidget *window)
 
 void tellFocusFirst(QWidget *window)
 {
-    auto *filter = new FocusToldFirst(window);
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *box : widgets) {
         if (!FocusToldFirst::isTextBox(box))
             continue;
+        // One for each box, which owns it.
+        auto *filter = new FocusToldFirst(box);
         box->installEventFilter(filter);
         // A scrolling box gets the mouse through its viewport.
         if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
