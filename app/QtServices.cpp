@@ -2,7 +2,6 @@
 
 #include "AppInfo.h"
 #include "InstanceChannel.h"
-#include "Logging.h"
 #include "MessageBoxes.h"
 #include "Platform.h"
 #include "PrintedPages.h"
@@ -13,10 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QLockFile>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -131,21 +127,5 @@ PrintOutcome QtServices::print(QWidget *parent, const QTextDocument &document)
 {
     // The dialog's texts are Qt's own.
     Translations::installQtTexts();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-    // A printer brings its own paper; a file takes the paper of the
-    // reader's country.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageSize(PrintedPages::paperFor(QLocale()));
-    QPrintDialog dialog(&printer, parent);
-    // The whole reading, always: it is a page or two.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-                      | QAbstractPrintDialog::PrintCollateCopies);
-    if (dialog.exec() != QDialog::Accepted)
-        return PrintOutcome::Cancelled;
-    if (PrintedPages::print(document, printer) == 0) {
-        qCWarning(lcProgram, "the reading could not be printed");
-        return PrintOutcome::Failed;
-    }
-    return PrintOutcome::Printed;
+    return PrintedPages::askAndPrint(parent, document);
 }
