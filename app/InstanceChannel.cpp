@@ -70,6 +70,15 @@ void InstanceChannel::serve()
     }
 }
 
+bool InstanceChannel::answersAt(const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    const bool listening = socket.waitForConnected(timeLimitMs);
+    socket.abort();
+    return listening;
+}
+
 void InstanceChannel::call(const QString &name, const std::function<void(bool answered)> &done)
 {
     // Owned by the application as well, so nothing is left should the event

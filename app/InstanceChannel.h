@@ -32,6 +32,11 @@ public:
     // listens.
     bool listen(const QString &name);
 
+    // Whether a copy listens under the name: it takes the connection, even
+    // while it is too busy to answer. A connection to a local socket or pipe
+    // is taken or refused at once, so this barely waits.
+    static bool answersAt(const QString &name);
+
     // A second start: asks the copy listening under the name to come
     // forward, then calls done from the event loop, with whether the copy
     // answered, once within the time limit.

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "DesktopWorkarounds.h"
 #include "FarewellWindow.h"
 #include "MainWindow.h"
 #include "Platform.h"
@@ -10,18 +11,9 @@
 #include "UpdateReminder.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-
-namespace {
-
-// How long the window manager has to hand the farewell window the keyboard
-// before it is shown anew.
-constexpr int farewellRefocusDelayMs = 250;
-
-} // namespace
 
 Program::Program(Services &services, QObject *parent)
     : QObject(parent)
@@ -188,17 +180,7 @@ void Program::showFarewell()
     // Activated, so the keyboard reaches its Exit at once.
     m_farewell->raise();
     m_farewell->activateWindow();
-    // A window manager may grant the request and then, as the window that
-    // closed goes, hand the keyboard to a window of its own, and take no
-    // further request for a window it counts as active. Shown anew, the
-    // window is new to it and gets the keyboard.
-    QTimer::singleShot(farewellRefocusDelayMs, m_farewell, [window = m_farewell.data()] {
-        if (!window->isVisible() || QApplication::focusWindow())
-            return;
-        window->hide();
-        window->show();
-        window->activateWindow();
-    });
+    DesktopWorkarounds::insistOnKeyboard(m_farewell);
 }
 
 void Program::windowClosing(QWidget *window)

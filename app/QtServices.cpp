@@ -2,25 +2,17 @@
 
 #include "AppInfo.h"
 #include "InstanceChannel.h"
-#include "Logging.h"
 #include "MessageBoxes.h"
 #include "Platform.h"
 #include "PrintedPages.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QLockFile>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -30,80 +22,16 @@
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
-namespace {
-
-// The texts of the services, translated in the "QtServices" context.
-class Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(QtServices)
-};
-
-// Swallows what Qt logs while it hands over an address: it names the whole
-// address, and a referral's carries what the user typed.
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
-// Every box of the program: titled with its name, with Qt's own texts on its
-// buttons, its text as plain text. A box of no window of its own (a second
-// start's) is not to be hidden behind a window kept on top, the farewell
-// window of the copy running.
-std::unique_ptr<QMessageBox> newBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
-{
-    Translations::installQtTexts();
-    auto box = std::make_unique<QMessageBox>(icon, AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
-    box->setTextFormat(Qt::PlainText);
-    if (!parent)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    return box;
-}
-
-// The window the user is looking at, to carry a box that concerns it.
-QWidget *frontWindow()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible() && window->isWindow() && !window->isModal())
-            return window;
-    }
-    return nullptr;
-}
-
-// No browser took the address: the user is told so, with the address shown
-// whole and selectable, so that nothing typed for a referral is lost.
-void showUnopened(const QUrl &url)
-{
-    qCWarning(lcProgram, "the web browser could not be started");
-    QMessageBox *box = newBox(QMessageBox::Warning,
-                              Texts::tr("The web browser could not be started. To see the page, copy its "
-                                        "address below into a web browser."),
-                              frontWindow())
-                           .release();
-    box->setObjectName(QStringLiteral("browserFailed"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setStandardButtons(QMessageBox::Ok);
-    box->setDetailedText(QString::fromLatin1(url.toEncoded()));
-    // The address is the point of the box: shown from the start.
-    const auto buttons = box->buttons();
-    for (QAbstractButton *button : buttons) {
-        if (box->buttonRole(button) == QMessageBox::ActionRole)
-            button->click();
-    }
-    MessageBoxes::fitTitle(box);
-    box->open();
-}
-
-} // namespace
-
 void QtServices::openUrl(const QUrl &url)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(quiet);
     // Told later, even where the platform knows at once, so the box never
     // opens inside the click that asked for the page.
-    Platform::openUrl(url, [url] { QTimer::singleShot(0, qApp, [url] { showUnopened(url); }); });
-    qInstallMessageHandler(previous);
+    Platform::openUrl(url, [url] {
+        QTimer::singleShot(0, qApp, [url] {
+            Translations::installQtTexts();
+            MessageBoxes::showUnopenedAddress(url);
+        });
+    });
 }
 
 qsizetype QtServices::longestAddress()
@@ -113,20 +41,8 @@ qsizetype QtServices::longestAddress()
 
 MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons)
 {
-    const auto box = newBox(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, text, parent);
-    if (buttons == MessageButtons::YesNo) {
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
-        box->setEscapeButton(QMessageBox::No);
-    } else {
-        box->setStandardButtons(QMessageBox::Ok);
-        box->setDefaultButton(QMessageBox::Ok);
-    }
-    MessageBoxes::fitTitle(box.get());
-    const int answer = box->exec();
-    if (buttons == MessageButtons::Ok)
-        return MessageAnswer::Ok;
-    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    Translations::installQtTexts();
+    return MessageBoxes::show(parent, text, icon, buttons);
 }
 
 QDate QtServices::today()
@@ -169,9 +85,9 @@ InstanceLock QtServices::lockSingleInstance()
     const QString folder = Platform::instanceLockFolder();
     if (folder.isEmpty())
         return InstanceLock::Unavailable;
-    const QString path = folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName);
-    m_channelName = Platform::instanceChannelName(path + QStringLiteral(".socket"));
-    return SingleInstance::take(path + QStringLiteral(".lock"), m_lock);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(AppInfo::applicationName) + QStringLiteral(".lock");
+    m_channelName = SingleInstance::channelBeside(path);
+    return SingleInstance::take(path, m_lock);
 }
 
 void QtServices::answerSecondStarts(std::function<void()> called)
@@ -211,21 +127,5 @@ PrintOutcome QtServices::print(QWidget *parent, const QTextDocument &document)
 {
     // The dialog's texts are Qt's own.
     Translations::installQtTexts();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-    // A printer brings its own paper; a file takes the paper of the
-    // reader's country.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageSize(PrintedPages::paperFor(QLocale()));
-    QPrintDialog dialog(&printer, parent);
-    // The whole reading, always: it is a page or two.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-                      | QAbstractPrintDialog::PrintCollateCopies);
-    if (dialog.exec() != QDialog::Accepted)
-        return PrintOutcome::Cancelled;
-    if (PrintedPages::print(document, printer) == 0) {
-        qCWarning(lcProgram, "the reading could not be printed");
-        return PrintOutcome::Failed;
-    }
-    return PrintOutcome::Printed;
+    return PrintedPages::askAndPrint(parent, document);
 }

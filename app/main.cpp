@@ -33,18 +33,12 @@ QByteArray missingPlatform;
 // brings it.
 void reportMissingPlatform()
 {
-    static const std::pair<const char *, const char *> packages[] = {
-        {"wayland", "qt6-wayland"},       {"wayland-egl", "qt6-wayland"}, {"xcb", "qt6-qpa-plugins"},
-        {"offscreen", "qt6-qpa-plugins"}, {"minimal", "qt6-qpa-plugins"}, {"eglfs", "qt6-qpa-plugins"},
-        {"linuxfb", "qt6-qpa-plugins"},   {"vnc", "qt6-qpa-plugins"},     {"vkkhrdisplay", "qt6-qpa-plugins"}};
-    for (const auto &[platform, package] : packages) {
-        if (missingPlatform == platform) {
-            std::fprintf(stderr,
-                         "kzlifepath: Qt's \"%s\" platform plugin is not installed; it comes with "
-                         "the package %s\n",
-                         platform, package);
-            return;
-        }
+    if (const char *package = Platform::packageOfPlatformPlugin(missingPlatform)) {
+        std::fprintf(stderr,
+                     "kzlifepath: Qt's \"%s\" platform plugin is not installed; it comes with "
+                     "the package %s\n",
+                     missingPlatform.constData(), package);
+        return;
     }
     std::fprintf(stderr,
                  "kzlifepath: there is no Qt platform plugin \"%s\"; set QT_QPA_PLATFORM to xcb or "

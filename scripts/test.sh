@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake --preset dev
+cmake --preset dev -DKZ_REQUIRE_ALL_TESTS=ON -DKZ_WARNINGS_AS_ERRORS=ON
 cmake --build --preset dev
-cmake --preset asan
+cmake --preset asan -DKZ_REQUIRE_ALL_TESTS=ON -DKZ_WARNINGS_AS_ERRORS=ON
 cmake --build --preset asan
 status=0
 echo "== sanitizer build"

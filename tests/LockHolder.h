@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstanceChannel.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -12,15 +13,19 @@
 #include <memory>
 
 // Another copy that holds the instance lock: the test binary itself, run as
-// "--hold-lock PATH", takes the lock as the program does and keeps it until
-// it is ended. Being the same program, it is a live copy to the test.
+// "--hold-lock PATH", takes the lock and listens beside it as the program
+// does, and keeps both until it is ended. It is a live copy to the test.
 namespace LockHolder {
 
 inline int hold(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    const QString path = QString::fromLocal8Bit(argv[2]);
     std::unique_ptr<QLockFile> lock;
-    if (SingleInstance::take(QString::fromLocal8Bit(argv[2]), lock) != InstanceLock::Acquired)
+    if (SingleInstance::take(path, lock) != InstanceLock::Acquired)
+        return 1;
+    InstanceChannel channel;
+    if (!channel.listen(SingleInstance::channelBeside(path)))
         return 1;
     std::fputs("holding\n", stdout);
     std::fflush(stdout);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <memory>
 
 // Notes whether another window of the program is visible when a window hides.
@@ -104,6 +105,13 @@ protected:
     static QString nameOf(const QObject *object) { return object ? object->objectName() : QString(); }
 
     MainWindow *mainWindow() const { return m_program->mainWindow(); }
+
+    // The main window's day, month and year lists, each null where it is missing.
+    std::array<QComboBox *, 3> dateLists() const
+    {
+        return {control<QComboBox>(mainWindow(), "cboDate"), control<QComboBox>(mainWindow(), "cboMonth"),
+                control<QComboBox>(mainWindow(), "cboYear")};
+    }
 
     // The program started anew in a language (English, "en" or a region's
     // "en_GB": untranslated).

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void waysOut();
     void shutDownEndsOnceHoweverEntered_data();
     void shutDownEndsOnceHoweverEntered();
+    void secondCopyIsRefused();
+    void aSecondStartBringsTheShownWindowForward();
 
 private:
     [[nodiscard]] bool act(const QString &action);
@@ -119,6 +121,55 @@ void TestLifecycle::shutDownEndsOnceHoweverEntered()
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!window->isVisible());
     QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestLifecycle::secondCopyIsRefused()
+{
+    FakeServices services;
+    services.lockAnswer = InstanceLock::HeldElsewhere;
+    Program second(services);
+    second.start();
+    QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    QCOMPARE(services.runningCopyCalls, 1);
+    QVERIFY(!services.secondStart);
+    QCOMPARE(services.messages.front().icon, MessageIcon::Information);
+    QCOMPARE(services.endedWith, QList<int>{0});
+    QVERIFY(!second.mainWindow());
+    QCOMPARE(services.seedCount, 0);
+
+    FakeServices unlockable;
+    unlockable.lockAnswer = InstanceLock::Unavailable;
+    Program third(unlockable);
+    third.start();
+    QVERIFY(third.mainWindow());
+    QVERIFY(unlockable.messages.isEmpty());
+}
+
+// Minimised or behind another window, the one window shown comes back,
+// in front and active; the hidden ones stay hidden.
+void TestLifecycle::aSecondStartBringsTheShownWindowForward()
+{
+    QVERIFY(m_services->secondStart);
+    QVERIFY(fillNames());
+    QVERIFY(chooseDate(29, 11, 1999));
+    for (const bool reading : {false, true}) {
+        if (reading)
+            QVERIFY(pressNext());
+        QWidget *shown = reading ? static_cast<QWidget *>(m_program->resultWindow()) : mainWindow();
+        QVERIFY(shown);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        shown->showMinimized();
+        QTRY_VERIFY(shown->isMinimized());
+        m_services->secondStart();
+        QVERIFY(!shown->isMinimized());
+        QVERIFY(shown->isVisible());
+        QTRY_VERIFY(shown->isActiveWindow());
+        QCOMPARE(mainWindow()->isVisible(), !reading);
+        QVERIFY(!m_program->farewellWindow());
+    }
 }
 
 QTEST_MAIN(TestLifecycle)

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStyle>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,10 +36,8 @@ private Q_SLOTS:
     void init();
     void settingsRoundTrip();
     void lockRefusesASecondHolderUntilReleased();
-    void onlyALiveCopyHoldsTheLock_data();
-    void onlyALiveCopyHoldsTheLock();
-    void whatCannotBeReadInTheLockIsStale_data();
-    void whatCannotBeReadInTheLockIsStale();
+    void aLockNobodyAnswersForIsTakenOver_data();
+    void aLockNobodyAnswersForIsTakenOver();
     void messageBoxesCarryTheApplicationTitle_data();
     void messageBoxesCarryTheApplicationTitle();
     void shortMessagesLeaveRoomForTheWholeTitle_data();
@@ -97,73 +96,25 @@ void TestQtServices::lockRefusesASecondHolderUntilReleased()
     QCOMPARE(third.lockSingleInstance(), InstanceLock::Acquired);
 }
 
-void TestQtServices::onlyALiveCopyHoldsTheLock_data()
-{
-    QTest::addColumn<bool>("readable");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<QString>("app");
-    QTest::addColumn<QString>("running"); // null: no such process; empty: name unknown
-    QTest::addColumn<bool>("held");
-    QTest::addColumn<qint64>("pid"); // the holder's; this process's is 1000
-
-    QTest::newRow("a live copy") << true << "here"
-                                 << "kzlifepath"
-                                 << "kzlifepath" << true << qint64(4242);
-    QTest::newRow("a live copy, host not recorded") << true << ""
-                                                    << "kzlifepath"
-                                                    << "kzlifepath" << true << qint64(4242);
-    QTest::newRow("a live copy, name unknown") << true << "here"
-                                               << "kzlifepath"
-                                               << "" << true << qint64(4242);
-    QTest::newRow("unreadable") << false << "here"
-                                << "kzlifepath"
-                                << "kzlifepath" << false << qint64(4242);
-    QTest::newRow("process gone") << true << "here"
-                                  << "kzlifepath" << QString() << false << qint64(4242);
-    QTest::newRow("pid now another program") << true << "here"
-                                             << "kzlifepath"
-                                             << "sleep" << false << qint64(4242);
-    QTest::newRow("another program's lock") << true << "here"
-                                            << "other"
-                                            << "kzlifepath" << false << qint64(4242);
-    QTest::newRow("another host") << true << "there"
-                                  << "kzlifepath"
-                                  << "kzlifepath" << false << qint64(4242);
-    QTest::newRow("this very process's id") << true << "here"
-                                            << "kzlifepath"
-                                            << "kzlifepath" << false << qint64(1000);
-}
-
-void TestQtServices::onlyALiveCopyHoldsTheLock()
-{
-    QFETCH(bool, readable);
-    QFETCH(QString, host);
-    QFETCH(QString, app);
-    QFETCH(QString, running);
-    QFETCH(bool, held);
-    QFETCH(qint64, pid);
-    std::optional<SingleInstance::Holder> holder;
-    if (readable)
-        holder = SingleInstance::Holder{pid, host, app};
-    const auto processName = [&running, pid](qint64 asked) -> std::optional<QString> {
-        if (asked != pid || running.isNull())
-            return std::nullopt;
-        return running;
-    };
-    const SingleInstance::Holder self{1000, QStringLiteral("here"), QStringLiteral("kzlifepath")};
-    QCOMPARE(SingleInstance::namesLiveCopy(holder, self, QStringLiteral("kzlifepath"), processName), held);
-}
-
-void TestQtServices::whatCannotBeReadInTheLockIsStale_data()
+void TestQtServices::aLockNobodyAnswersForIsTakenOver_data()
 {
     QTest::addColumn<QByteArray>("content"); // null: a folder
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("junk") << QByteArray("not a lock\nat all\n");
     QTest::newRow("binary") << QByteArray("\x00\xff\x13\x80\n\x01", 6);
     QTest::newRow("a folder") << QByteArray();
+    // Locks as QLockFile writes them today (pid, program, host), left where
+    // nobody listens: whoever they name, no copy answers for them.
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUtf8();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("a live process of this program") << pid + '\n' + program + '\n' + host + '\n';
+    QTest::newRow("a process gone") << "999999999\n" + program + '\n' + host + '\n';
+    QTest::newRow("another program's") << pid + "\nother\n" + host + '\n';
+    QTest::newRow("another host's") << pid + '\n' + program + "\nelsewhere\n";
 }
 
-void TestQtServices::whatCannotBeReadInTheLockIsStale()
+void TestQtServices::aLockNobodyAnswersForIsTakenOver()
 {
     QFETCH(QByteArray, content);
     if (content.isNull()) {

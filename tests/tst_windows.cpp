@@ -5,7 +5,6 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "ProgramFixture.h"
-#include "PromotionLabels.h"
 #include "ResultWindow.h"
 #include "WebPages.h"
 
@@ -13,26 +12,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QGlyphRun>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
-#include <QTextLayout>
 #include <QTimer>
-#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -54,43 +50,10 @@ private Q_SLOTS:
     void typedLettersBecomeCapitalsPastedTextDoesNot();
     void everyLetterBecomesItsCapitalHoweverTyped_data();
     void everyLetterBecomesItsCapitalHoweverTyped();
-    void linksOpenTheirPagesOnce_data();
-    void linksOpenTheirPagesOnce();
-    void doubleClickOnALinkOpensItsPageOnce();
-    void secondCopyIsRefused();
-    void aSecondStartBringsTheShownWindowForward();
-    void drawDecidesWhichOfferIsOnTop_data();
-    void drawDecidesWhichOfferIsOnTop();
     void aboutWindowIsModalAndKeepsItsContent_data();
     void aboutWindowIsModalAndKeepsItsContent();
-    void everyCaptionFitsItsControl_data();
-    void everyCaptionFitsItsControl();
-    void mnemonicsDoNotClash_data();
-    void mnemonicsDoNotClash();
-    void everyLanguageReadsTheSameDates();
-    void dateListsReadAsTheLanguageWritesDates_data();
-    void dateListsReadAsTheLanguageWritesDates();
-    void linkLabelsAreLinksReachableByKeyboard();
-    void underlinesLeaveMarksBelowTheLettersVisible_data();
-    void underlinesLeaveMarksBelowTheLettersVisible();
-    void linkUnderlinesKeepClearOfEveryMark_data();
-    void linkUnderlinesKeepClearOfEveryMark();
-    void boldDevanagariHasABoldFace();
-    void frameCaptionsAreNotCutOff_data();
-    void frameCaptionsAreNotCutOff();
-
-private:
-    std::array<QComboBox *, 3> dateLists() const;
-    static QWidget *offerOnTop(QWidget *window);
-    static void verifyCaptionsFit(QWidget *window);
+    void accessibilityReachesTheProgramsOwnWindowsOnly();
 };
-
-// The main window's day, month and year lists, each null where it is missing.
-std::array<QComboBox *, 3> TestWindows::dateLists() const
-{
-    return {control<QComboBox>(mainWindow(), "cboDate"), control<QComboBox>(mainWindow(), "cboMonth"),
-            control<QComboBox>(mainWindow(), "cboYear")};
-}
 
 void TestWindows::mainWindowStartsAsDesigned()
 {
@@ -417,180 +380,6 @@ void TestWindows::everyLetterBecomesItsCapitalHoweverTyped()
     }
 }
 
-void TestWindows::linksOpenTheirPagesOnce_data()
-{
-    QTest::addColumn<bool>("inResultWindow");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("address");
-
-    const QString web = QStringLiteral("https://www.kzsoftworks.example");
-    const QString help = QStringLiteral("https://help.kzsoftworks.example");
-    const QString folder = web + QStringLiteral("/kz-free-life-path-number/");
-    QTest::newRow("main Label61") << false << "Label61" << web;
-    QTest::newRow("main mnuVisit") << false << "mnuVisit" << web;
-    QTest::newRow("main mnuOnline") << false << "mnuOnline" << folder + "kz-free-life-path-number-help.html";
-    QTest::newRow("main mnuUpdate") << false << "mnuUpdate" << folder + "download-kz-free-life-path-number.html";
-    QTest::newRow("main mnuDonate") << false << "mnuDonate" << help + "/donate.html";
-    QTest::newRow("result Label61") << true << "Label61" << web;
-    QTest::newRow("result offer") << true << "fraFullBrand" << help + "/fully-branded.html";
-}
-
-void TestWindows::linksOpenTheirPagesOnce()
-{
-    QFETCH(bool, inResultWindow);
-    QFETCH(QString, name);
-    QFETCH(QString, address);
-
-    QWidget *window = mainWindow();
-    if (inResultWindow) {
-        QVERIFY(fillNames());
-        QVERIFY(pressNext());
-        window = m_program->resultWindow();
-        QVERIFY(window);
-    }
-    if (name == QLatin1String("fraFullBrand")) {
-        QWidget *offer = offerOnTop(window);
-        QVERIFY(offer);
-        QTest::mouseClick(offer, Qt::LeftButton, {}, QPoint(5, 5));
-    } else if (auto *label = window->findChild<LinkLabel *>(name)) {
-        QVERIFY(label->isVisible());
-        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
-    } else {
-        QVERIFY(trigger(window, qPrintable(name)));
-    }
-    QCOMPARE(m_services->openedUrls.size(), 1);
-    QCOMPARE(m_services->openedUrls.front().toString(QUrl::FullyEncoded), address);
-    QVERIFY(m_services->messages.isEmpty());
-    QCOMPARE(window->isVisible(), true);
-}
-
-void TestWindows::doubleClickOnALinkOpensItsPageOnce()
-{
-    // Press, release, double-click, release, as the window system delivers a
-    // double-click: one click, one page.
-    auto *link = control<LinkLabel>(mainWindow(), "Label61");
-    QVERIFY(link);
-    const QPointF at(5, 5);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease}) {
-        const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(link, &event);
-    }
-    QCOMPARE(m_services->openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Home)});
-}
-
-void TestWindows::secondCopyIsRefused()
-{
-    FakeServices services;
-    services.lockAnswer = InstanceLock::HeldElsewhere;
-    Program second(services);
-    second.start();
-    QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
-    QCOMPARE(services.runningCopyCalls, 1);
-    QVERIFY(!services.secondStart);
-    QCOMPARE(services.messages.front().icon, MessageIcon::Information);
-    QCOMPARE(services.endedWith, QList<int>{0});
-    QVERIFY(!second.mainWindow());
-    QCOMPARE(services.seedCount, 0);
-
-    FakeServices unlockable;
-    unlockable.lockAnswer = InstanceLock::Unavailable;
-    Program third(unlockable);
-    third.start();
-    QVERIFY(third.mainWindow());
-    QVERIFY(unlockable.messages.isEmpty());
-}
-
-// Minimised or behind another window, the one window shown comes back,
-// in front and active; the hidden ones stay hidden.
-void TestWindows::aSecondStartBringsTheShownWindowForward()
-{
-    QVERIFY(m_services->secondStart);
-    QVERIFY(fillNames());
-    QVERIFY(chooseDate(29, 11, 1999));
-    for (const bool reading : {false, true}) {
-        if (reading)
-            QVERIFY(pressNext());
-        QWidget *shown = reading ? static_cast<QWidget *>(m_program->resultWindow()) : mainWindow();
-        QVERIFY(shown);
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        shown->showMinimized();
-        QTRY_VERIFY(shown->isMinimized());
-        m_services->secondStart();
-        QVERIFY(!shown->isMinimized());
-        QVERIFY(shown->isVisible());
-        QTRY_VERIFY(shown->isActiveWindow());
-        QCOMPARE(mainWindow()->isVisible(), !reading);
-        QVERIFY(!m_program->farewellWindow());
-    }
-}
-
-// The offer label on top in a window, the one a click on the offer reaches.
-QWidget *TestWindows::offerOnTop(QWidget *window)
-{
-    auto *frame = present<QWidget>(window, "fraFullBrand");
-    auto *label = present<QWidget>(frame, "lblFullBrand");
-    return label ? frame->childAt(label->geometry().center()) : nullptr;
-}
-
-void TestWindows::drawDecidesWhichOfferIsOnTop_data()
-{
-    QTest::addColumn<double>("draw");
-    QTest::addColumn<QString>("onTop");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("1") << 0.0 << "lblCobrand"
-                       << "https://help.kzsoftworks.example/co-brand.html";
-    QTest::newRow("2") << 0.2 << "lblFullBrand"
-                       << "https://help.kzsoftworks.example/fully-branded.html";
-    QTest::newRow("3") << 0.34 << "lblCobrand"
-                       << "https://help.kzsoftworks.example/co-brand.html";
-    QTest::newRow("4") << 0.5 << "lblFullBrand"
-                       << "https://help.kzsoftworks.example/fully-branded.html";
-    QTest::newRow("5") << 0.8 << "lblCobrand"
-                       << "https://help.kzsoftworks.example/co-brand.html";
-    QTest::newRow("6") << 0.9999 << "lblFullBrand"
-                       << "https://help.kzsoftworks.example/fully-branded.html";
-}
-
-void TestWindows::drawDecidesWhichOfferIsOnTop()
-{
-    QFETCH(double, draw);
-    QFETCH(QString, onTop);
-    QFETCH(QString, page);
-
-    FakeServices services;
-    services.nextRandoms = {draw};
-    Program program(services);
-    program.start();
-    QCOMPARE(services.seedCount, 1);
-    QWidget *main = program.mainWindow();
-    QWidget *offer = offerOnTop(main);
-    QCOMPARE(nameOf(offer), onTop);
-
-    // The label on top is the one that takes the click.
-    QTest::mouseClick(offer, Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(services.openedUrls, QList<QUrl>{QUrl(page)});
-
-    // The result window keeps its designed order; the choice outlives it.
-    auto *firstName = control<QLineEdit>(main, "txtFirstName");
-    auto *lastName = control<QLineEdit>(main, "txtLastName");
-    auto *next = control<QPushButton>(main, "cmdNext");
-    QVERIFY(firstName && lastName && next);
-    firstName->setText(QStringLiteral("A"));
-    lastName->setText(QStringLiteral("B"));
-    next->click();
-    QCOMPARE(nameOf(offerOnTop(program.resultWindow())), QStringLiteral("lblFullBrand"));
-    auto *back = control<QPushButton>(program.resultWindow(), "cmdback");
-    QVERIFY(back);
-    back->click();
-    QCOMPARE(nameOf(offerOnTop(program.mainWindow())), onTop);
-}
-
 void TestWindows::aboutWindowIsModalAndKeepsItsContent_data()
 {
     QTest::addColumn<int>("closeKey"); // 0: the OK button
@@ -640,486 +429,29 @@ void TestWindows::aboutWindowIsModalAndKeepsItsContent()
     QVERIFY(mainWindow()->isVisible());
 }
 
-void TestWindows::verifyCaptionsFit(QWidget *window)
+// What screen readers are told differently from Qt is told of the
+// program's windows alone: the result window is a window, the main window's
+// client leaves out its hidden Exit, and a plain widget of Qt's own message
+// box keeps Qt's interface, children and all.
+void TestWindows::accessibilityReachesTheProgramsOwnWindowsOnly()
 {
-    // A window too large for its screen shows its designed content scrolled.
-    if (const auto *area = window->findChild<QScrollArea *>(QStringLiteral("screenFit")))
-        window = area->widget();
-    const QRect windowArea = window->rect();
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty())
-            continue;
-        // What can be seen of the label inside its frame and window.
-        QRect shown = label->rect();
-        for (QWidget *w = label; w != window; w = w->parentWidget())
-            shown = shown.intersected(w->parentWidget()->rect().translated(-w->mapTo(w->parentWidget(), QPoint())));
-        const int needHeight = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-        QVERIFY2(needHeight <= shown.height() + 2,
-                 qPrintable(QStringLiteral("%1: needs %2 px, shows %3")
-                                .arg(label->objectName())
-                                .arg(needHeight)
-                                .arg(shown.height())));
-        if (!label->wordWrap())
-            QVERIFY2(label->sizeHint().width() <= shown.width(), qPrintable(label->objectName()));
-        QVERIFY(windowArea.contains(QRect(label->mapTo(window, shown.topLeft()), shown.size())));
-    }
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (!button->isVisibleTo(window)
-            || !windowArea.intersects(QRect(button->mapTo(window, QPoint()), button->size())))
-            continue;
-        const QString text = button->text().remove(QLatin1Char('&'));
-        QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 6 <= button->width(),
-                 qPrintable(button->objectName()));
-    }
-    for (FrameBox *frame : window->findChildren<FrameBox *>())
-        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 16 <= frame->width(),
-                 qPrintable(frame->objectName()));
-    for (QComboBox *list : window->findChildren<QComboBox *>()) {
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                                          list);
-        for (int i = 0; i < list->count(); ++i)
-            QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
-                     qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(i)));
-    }
-}
+    auto *client = present<QWidget>(mainWindow(), "client");
+    auto *exitButton = present<QPushButton>(mainWindow(), "cmdExit");
+    QVERIFY(client && exitButton);
+    QAccessibleInterface *clientFace = QAccessible::queryAccessibleInterface(client);
+    QVERIFY(clientFace);
+    QCOMPARE(clientFace->indexOfChild(QAccessible::queryAccessibleInterface(exitButton)), -1);
+    QVERIFY(fillNames() && chooseDate(29, 11, 1999) && pressNext());
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(m_program->resultWindow());
+    QVERIFY(result);
+    QCOMPARE(result->role(), QAccessible::Window);
 
-void TestWindows::everyCaptionFitsItsControl_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << "en";
-    for (const QString &language : Translations::available())
-        QTest::newRow(qPrintable(language)) << language;
-}
-
-void TestWindows::everyCaptionFitsItsControl()
-{
-    QFETCH(QString, language);
-    QVERIFY(restartIn(language));
-    verifyCaptionsFit(mainWindow()); // co-brand offer on top
-    mainWindow()->setCoBrandOfferOnTop(false);
-    verifyCaptionsFit(mainWindow());
-    QVERIFY(fillNames());
-    QVERIFY(pressNext());
-    QVERIFY(m_program->resultWindow());
-    verifyCaptionsFit(m_program->resultWindow());
-    AboutDialog about(*m_services);
-    about.show();
-    verifyCaptionsFit(&about);
-    FarewellWindow *bye = farewell();
-    QVERIFY(bye);
-    verifyCaptionsFit(bye);
-    // The farewell window shows one of four support texts, drawn at random.
-    for (const double draw : {0.25, 0.5, 0.75}) {
-        m_services->nextRandoms = {draw};
-        FarewellWindow other(*m_services);
-        other.show();
-        verifyCaptionsFit(&other);
-    }
-}
-
-void TestWindows::mnemonicsDoNotClash_data()
-{
-    everyCaptionFitsItsControl_data();
-}
-
-void TestWindows::mnemonicsDoNotClash()
-{
-    QFETCH(QString, language);
-    QVERIFY(restartIn(language));
-    const auto letter = [](const QString &text) {
-        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^& ]")));
-        return at < 0 ? QChar() : text.at(at + 1).toLower();
-    };
-    const auto verifyDistinct = [&letter](const QString &where, const QStringList &texts) {
-        QSet<QChar> seen;
-        for (const QString &text : texts) {
-            const QChar key = letter(text);
-            QVERIFY2(!key.isNull(), qPrintable(where + QLatin1String(": no key in ") + text));
-            QVERIFY2(!seen.contains(key), qPrintable(where + QLatin1String(": ") + texts.join(QLatin1String(", "))));
-            seen.insert(key);
-        }
-    };
-    const auto menuTexts = [](const QWidget *menu) {
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts.append(action->text());
-        return texts;
-    };
-    // The menu bar and the window's buttons answer Alt and a letter together.
-    MainWindow *window = mainWindow();
-    auto *next = present<QPushButton>(window, "cmdNext");
-    auto *exit = present<QPushButton>(window, "cmdExit");
-    auto *fileMenu = present<QMenu>(window, "nuFile");
-    auto *helpMenu = present<QMenu>(window, "mnuHelp");
-    QVERIFY(next && exit && fileMenu && helpMenu);
-    verifyDistinct(QStringLiteral("main window"),
-                   menuTexts(window->menuBar()) + QStringList{next->text(), exit->text()});
-    verifyDistinct(QStringLiteral("File menu"), menuTexts(fileMenu));
-    verifyDistinct(QStringLiteral("Help menu"), menuTexts(helpMenu));
-
-    QVERIFY(fillNames());
-    QVERIFY(pressNext());
-    auto *print = present<QPushButton>(m_program->resultWindow(), "cmdprint");
-    auto *back = present<QPushButton>(m_program->resultWindow(), "cmdback");
-    QVERIFY(print && back);
-    verifyDistinct(QStringLiteral("result window"), {print->text(), back->text()});
-
-    FarewellWindow *bye = farewell();
-    auto *close = present<QPushButton>(bye, "cmdClose");
-    auto *submit = present<QPushButton>(bye, "cmdSubmit");
-    QVERIFY(close && submit);
-    verifyDistinct(QStringLiteral("farewell window"), {close->text(), submit->text()});
-}
-
-void TestWindows::everyLanguageReadsTheSameDates()
-{
-    // Every date the lists offer, by position, in every language: the same
-    // number, or the same refusal with the focus in the same place.
-    QStringList reference;
-    for (const QString &language : QStringList{QStringLiteral("en")} + Translations::available()) {
-        QVERIFY(restartIn(language));
-        MainWindow *window = mainWindow();
-        QVERIFY(fillNames());
-        const auto [days, months, years] = dateLists();
-        auto *next = control<QAction>(window, "mnuNext");
-        QVERIFY(days && months && years && next);
-        // Heard here instead of by the program, so no reading is shown.
-        disconnect(window, &MainWindow::readingRequested, m_program.get(), nullptr);
-        int number = 0;
-        const auto connection = connect(window, &MainWindow::readingRequested, this, [&number](int n) { number = n; });
-        QStringList outcomes;
-        for (int year = 0; year < years->count(); ++year) {
-            for (int month = 0; month < months->count(); ++month) {
-                for (int day = 0; day < days->count(); ++day) {
-                    years->setCurrentIndex(year);
-                    months->setCurrentIndex(month);
-                    days->setCurrentIndex(day);
-                    number = 0;
-                    const qsizetype messages = m_services->messages.size();
-                    window->setFocus();
-                    next->trigger();
-                    const bool refused = m_services->messages.size() > messages;
-                    outcomes.append(refused ? QStringLiteral("refused, focus on ") + nameOf(window->focusWidget())
-                                            : QString::number(number));
-                }
-            }
-        }
-        disconnect(connection);
-        if (reference.isEmpty())
-            reference = outcomes;
-        else
-            QVERIFY2(outcomes == reference, qPrintable(language));
-        QCOMPARE(outcomes.size(), 31 * 12 * 151);
-        // 30 February every year, 31 February and four 31sts, 29 February
-        // in the 114 years that are not leap years.
-        QCOMPARE(outcomes.filter(QStringLiteral("refused")).size(), 151 * 6 + 114);
-    }
-}
-
-void TestWindows::dateListsReadAsTheLanguageWritesDates_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("dayFirst");
-    QTest::addColumn<QString>("january");
-    // How each language's readers write a date and name the month on its
-    // own. English keeps its designed order in every region.
-    const QHash<QString, std::pair<bool, QString>> readers = {
-        {"en", {false, "January"}}, {"en_GB", {false, "January"}}, {"de", {true, "Januar"}},  {"fr", {true, "janvier"}},
-        {"es", {true, "enero"}},    {"pt_BR", {true, "janeiro"}},  {"it", {true, "gennaio"}}, {"ru", {true, "январь"}},
-        {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}},       {"ar", {true, "يناير"}},   {"he", {true, "ינואר"}}};
-    // Chinese and Japanese write the year first, then the month.
-    const QHash<QString, QString> yearFirst = {{"ja", "1月"}, {"zh_CN", "一月"}, {"zh_TW", "1月"}};
-    for (const QString &language : QStringList{"en", "en_GB"} + Translations::available()) {
-        const auto reader = readers.value(language, {false, yearFirst.value(language)});
-        QTest::newRow(qPrintable(language)) << language << reader.first << reader.second;
-    }
-}
-
-void TestWindows::dateListsReadAsTheLanguageWritesDates()
-{
-    QFETCH(QString, language);
-    QFETCH(bool, dayFirst);
-    QFETCH(QString, january);
-    if (january.isEmpty())
-        QFAIL("say above how this language's readers write dates");
-    QVERIFY(restartIn(language));
-    MainWindow *window = mainWindow();
-    const auto [days, months, years] = dateLists();
-    auto *lastName = control<QLineEdit>(window, "txtLastName");
-    QVERIFY(days && months && years && lastName);
-    QCOMPARE(months->itemText(0), january);
-    QCOMPARE(months->count(), 12);
-
-    const QStringList seen = dayFirst ? QStringList{"cboDate", "cboMonth", "cboYear"}
-                                      : QStringList{"cboMonth", "cboDate", "cboYear"};
-    // Seen from the left, or from the right by a right-to-left reader.
-    std::array<QComboBox *, 3> lists{days, months, years};
-    std::sort(lists.begin(), lists.end(),
-              [rightToLeft = window->isRightToLeft()](const QWidget *one, const QWidget *other) {
-                  return rightToLeft ? one->x() > other->x() : one->x() < other->x();
-              });
-    QCOMPARE((QStringList{nameOf(lists[0]), nameOf(lists[1]), nameOf(lists[2])}), seen);
-
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    lastName->setFocus();
-    QStringList tabbed;
-    for (int list = 0; list < 3; ++list) {
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        tabbed.append(nameOf(window->focusWidget()));
-    }
-    QCOMPARE(tabbed, seen);
-
-    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(days->parentWidget());
-    QVERIFY(frame);
-    QStringList heard;
-    for (int child = 0; child < frame->childCount(); ++child) {
-        QObject *object = frame->child(child)->object();
-        if (qobject_cast<QComboBox *>(object))
-            heard.append(nameOf(object));
-    }
-    QCOMPARE(heard, seen);
-}
-
-void TestWindows::linkLabelsAreLinksReachableByKeyboard()
-{
-    MainWindow *window = mainWindow();
-    auto *next = control<QPushButton>(window, "cmdNext");
-    auto *forum = control<LinkLabel>(window, "Label61");
-    QVERIFY(next && forum);
-    next->setFocus();
-    QTest::keyClick(next, Qt::Key_Tab);
-    QCOMPARE(window->focusWidget(), forum);
-    QTest::keyClick(forum, Qt::Key_Space);
-    QTest::keyClick(forum, Qt::Key_Tab);
-    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_services->openedUrls,
-             (QList<QUrl>{WebPages::address(WebPages::Page::Home), WebPages::address(WebPages::Page::CoBrand)}));
-
-    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(forum);
-    QVERIFY(link);
-    QCOMPARE(link->role(), QAccessible::Link);
-    QCOMPARE(link->text(QAccessible::Name), forum->text());
-    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_services->openedUrls.size(), 3);
-    // The covered offer is out of reach.
-    auto *covered = control<LinkLabel>(window, "lblFullBrand");
-    QVERIFY(covered);
-    QVERIFY(!covered->isVisible());
-}
-
-void TestWindows::underlinesLeaveMarksBelowTheLettersVisible_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("marksBelow");
-    QTest::newRow("Vietnamese tone dots") << QStringLiteral("b\u1EA1n l\u01B0\u1EE3t c\u1EADp") << true;
-    QTest::newRow("Devanagari vowel signs")
-        << QStringLiteral("\u091C\u0941\u0921\u093C\u0940 \u0915\u0943\u092A\u092F\u093E") << true;
-    QTest::newRow("English") << QStringLiteral("Visit Runeforum, enjoy") << false;
-}
-
-void TestWindows::underlinesLeaveMarksBelowTheLettersVisible()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, marksBelow);
-    const auto render = [&text](QLabel &&label, Look::FontStyles underline) {
-        label.setText(text);
-        label.setWordWrap(true);
-        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label.setFont(Look::verdana(Look::PointSize::body, Look::FontStyle::Bold | underline));
-        Look::setBackground(&label, Qt::white);
-        Look::setTextColour(&label, Qt::black);
-        label.resize(240, 40);
-        return label.grab().toImage();
-    };
-    const QImage underlined = render(LinkLabel(QString()), Look::FontStyle::Underline);
-    if (!marksBelow) {
-        // As the font underlines it, the way QLabel draws it.
-        QCOMPARE(underlined, render(QLabel(), Look::FontStyle::Underline));
-        return;
-    }
-    // The underline is what the underlined text has beyond the plain text.
-    const QImage plain = render(LinkLabel(QString()), Look::FontStyle::Plain);
-    QCOMPARE(underlined.size(), plain.size());
-    const QRgb background = plain.pixel(plain.width() - 1, plain.height() - 1);
-    int inkBottom = -1;
-    int underlineTop = INT_MAX;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            if (plain.pixel(x, y) != background)
-                inkBottom = y;
-            if (underlined.pixel(x, y) != plain.pixel(x, y))
-                underlineTop = qMin(underlineTop, y);
-        }
-    }
-    QVERIFY(inkBottom >= 0 && underlineTop < INT_MAX);
-    QVERIFY2(
-        underlineTop > inkBottom,
-        qPrintable(
-            QStringLiteral("the underline from row %1 covers ink down to row %2").arg(underlineTop).arg(inkBottom)));
-}
-
-void TestWindows::linkUnderlinesKeepClearOfEveryMark_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("link");
-    // Vietnamese tone marks stack above the letters and sit below them;
-    // Devanagari's vowel signs reach above the headline and below the line.
-    for (const char *language : {"vi", "hi"}) {
-        for (const char *link : {"Label61", "lblFullBrand", "lblCobrand"})
-            QTest::addRow("%s %s", language, link) << language << link;
-    }
-}
-
-void TestWindows::linkUnderlinesKeepClearOfEveryMark()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, link);
-    QVERIFY(restartIn(language));
-    mainWindow()->setCoBrandOfferOnTop(link == QLatin1String("lblCobrand"));
-    auto *label = present<LinkLabel>(mainWindow(), qPrintable(link));
-    QVERIFY(label && label->isVisibleTo(mainWindow()) && label->font().underline());
-    const int twoLines = 2 * label->fontMetrics().height();
-    QVERIFY2(label->heightForWidth(label->width()) >= twoLines, "the test wants a link of two lines or more");
-
-    // The underline is what the link has beyond the same link not underlined.
-    const QImage underlined = label->grab().toImage();
-    const QFont font = label->font();
-    QFont plainFont = font;
-    plainFont.setUnderline(false);
-    label->setFont(plainFont);
-    const QImage plain = label->grab().toImage();
-    // Moved down inside a taller label, what the label cuts off at its top
-    // comes into sight.
-    const QRect geometry = label->geometry();
-    constexpr int room = 10;
-    label->setContentsMargins(0, room, 0, 0);
-    label->setGeometry(geometry.adjusted(0, 0, 0, room));
-    const QImage lowered = label->grab().toImage();
-    label->setContentsMargins(0, 0, 0, 0);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    QCOMPARE(underlined.size(), plain.size());
-
-    QHash<QRgb, int> colours;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            ++colours[plain.pixel(x, y)];
-    const QRgb background = std::max_element(colours.cbegin(), colours.cend()).key();
-    const auto inked = [&plain, background](int x, int y) {
-        return x >= 0 && y >= 0 && x < plain.width() && y < plain.height() && plain.pixel(x, y) != background;
-    };
-    // Inside the frame's edge, where it can be seen.
-    const QRect inside =
-        PromotionLabels::insideEdge(static_cast<const FrameBox *>(label->parentWidget())).translated(-label->pos());
-    const qreal ratio = plain.devicePixelRatio();
-    int underlinePixels = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            if (underlined.pixel(x, y) == plain.pixel(x, y))
-                continue;
-            ++underlinePixels;
-            QVERIFY2(inside.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))),
-                     qPrintable(QStringLiteral("the underline at %1,%2 is hidden by the frame").arg(x).arg(y)));
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    QVERIFY2(
-                        !inked(x + dx, y + dy),
-                        qPrintable(QStringLiteral("the underline at %1,%2 touches a letter or mark").arg(x).arg(y)));
-                }
-            }
-        }
-    }
-    QVERIFY2(underlinePixels >= plain.width() / 2, "hardly any underline");
-
-    const int hidden = qRound(room * lowered.devicePixelRatio());
-    for (int y = 0; y < hidden; ++y) {
-        for (int x = 0; x < lowered.width(); ++x) {
-            QVERIFY2(lowered.pixel(x, y) == background,
-                     qPrintable(QStringLiteral("a mark at %1,%2 is cut off at the top").arg(x).arg(y - hidden)));
-        }
-    }
-}
-
-void TestWindows::boldDevanagariHasABoldFace()
-{
-    const QString text = QStringLiteral("\u0915\u093F\u0938\u0940 \u092E\u093F\u0924\u094D\u0930 \u0915\u094B");
-    const QFont regular = Look::verdana(Look::PointSize::body);
-    const QFont bold = Look::verdana(Look::PointSize::body, Look::FontStyle::Bold);
-    // A bold face of its own, not the regular one drawn thicker.
-    QTextLayout layout(text, bold);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    QVERIFY(!runs.isEmpty());
-    for (const QGlyphRun &run : runs) {
-        QVERIFY2(run.rawFont().styleName().contains(QLatin1String("Bold"), Qt::CaseInsensitive),
-                 qPrintable(run.rawFont().familyName() + QLatin1Char(' ') + run.rawFont().styleName()));
-    }
-    const auto inkOf = [&text](const QFont &font) {
-        QImage image(240, 40, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(4, 28), text);
-        painter.end();
-        qint64 ink = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                ink += 255 - qGray(image.pixel(x, y));
-        return ink;
-    };
-    QVERIFY(inkOf(bold) * 4 > inkOf(regular) * 5);
-}
-
-void TestWindows::frameCaptionsAreNotCutOff_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("English") << QStringLiteral("Date Of Birth");
-    // Devanagari comes from a fallback font whose marks reach higher.
-    QTest::newRow("Hindi, date of birth") << QStringLiteral("\u091C\u0928\u094D\u092E \u0924\u093F\u0925\u093F");
-    QTest::newRow("Hindi, refer a friend")
-        << QStringLiteral("\u0915\u093F\u0938\u0940 \u092E\u093F\u0924\u094D\u0930 \u0915\u094B "
-                          "\u092C\u0924\u093E\u090F\u0901");
-}
-
-void TestWindows::frameCaptionsAreNotCutOff()
-{
-    QFETCH(QString, caption);
-    // Every pixel of the letters in the text's own colour, countable.
-    QFont font = Look::verdana(Look::PointSize::body, Look::FontStyle::Bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    const auto letterPixels = [](const QImage &image) {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
-        return count;
-    };
-    FrameBox frame(caption);
-    frame.setFont(font);
-    QPalette palette = frame.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Dark, Qt::darkGray);
-    palette.setColor(QPalette::Light, Qt::lightGray);
-    frame.setPalette(palette);
-    frame.resize(320, 60);
-    // Drawn where nothing cuts it off, at the frame's pixel ratio.
-    QImage uncut(QSize(320, 80) * frame.devicePixelRatio(), QImage::Format_RGB32);
-    uncut.setDevicePixelRatio(frame.devicePixelRatio());
-    uncut.fill(Qt::white);
-    QPainter painter(&uncut);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(20, 40), caption);
-    painter.end();
-
-    QCOMPARE(letterPixels(frame.grab().toImage()), letterPixels(uncut));
+    QMessageBox box;
+    auto *plain = new QWidget(&box);
+    Accessibility::leaveOut(new QPushButton(plain));
+    QAccessibleInterface *plainFace = QAccessible::queryAccessibleInterface(plain);
+    QVERIFY(plainFace);
+    QCOMPARE(plainFace->childCount(), 1);
 }
 
 QTEST_MAIN(TestWindows)

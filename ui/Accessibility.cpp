@@ -1,14 +1,13 @@
 #include "Accessibility.h"
 
-#include "FarewellWindow.h"
 #include "FlatComboBox.h"
 #include "FrameBox.h"
 #include "LinkLabel.h"
-#include "ResultWindow.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,7 +16,10 @@
 
 namespace {
 
+// Only the program's own widget classes and the widgets of the windows that
+// adopt these interfaces get one of ours: Qt's own dialogs keep Qt's.
 constexpr auto leftOutProperty = "kzLeftOutOfAccessibility";
+constexpr auto adoptedProperty = "kzAdoptsAccessibility";
 
 bool isLeftOut(const QObject *object)
 {
@@ -180,11 +182,18 @@ private:
 // clearing a hint) before Qt tells the focus. So while a screen reader
 // listens, a text box gets its focus-in right after the focus is told, and
 // before anything else reaches it.
+// It watches one text box of a window that asks for it, and nothing else.
 class FocusToldFirst final : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    static bool isTextBox(const QObject *object)
+    {
+        return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QPlainTextEdit *>(object)
+            || qobject_cast<const QTextEdit *>(object);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -209,12 +218,6 @@ protected:
     }
 
 private:
-    static bool isTextBox(const QObject *object)
-    {
-        return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QPlainTextEdit *>(object)
-            || qobject_cast<const QTextEdit *>(object);
-    }
-
     // What the box must not see before its focus-in.
     static bool reachesBox(QEvent::Type type)
     {
@@ -259,11 +262,16 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new ContainerAccessible(widget, QAccessible::Grouping);
     if (is(FlatComboBox::staticMetaObject))
         return new ListAccessible(static_cast<QComboBox *>(widget));
-    // Plain widgets as windows would otherwise be announced as mere panes.
-    if (is(ResultWindow::staticMetaObject) || is(FarewellWindow::staticMetaObject))
+    // Asked for the widget's own class first: a window that adopted these
+    // interfaces and is a plain widget would otherwise be announced as a
+    // mere pane.
+    if (widget->isWindow() && widget->property(adoptedProperty).toBool()
+        && className == QLatin1String(widget->metaObject()->className())
+        && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
-    // What Qt makes of a plain widget, less the children left out.
-    if (is(QWidget::staticMetaObject))
+    // What Qt makes of a plain widget in such a window, less the children
+    // left out.
+    if (is(QWidget::staticMetaObject) && widget->window()->property(adoptedProperty).toBool())
         return new ContainerAccessible(widget, QAccessible::Client);
     return nullptr;
 }
@@ -275,7 +283,26 @@ namespace Accessibility {
 void install()
 {
     QAccessible::installFactory(factory);
-    QCoreApplication::instance()->installEventFilter(new FocusToldFirst(QCoreApplication::instance()));
+}
+
+void adopt(QWidget *window)
+{
+    window->setProperty(adoptedProperty, true);
+}
+
+void tellFocusFirst(QWidget *window)
+{
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *box : widgets) {
+        if (!FocusToldFirst::isTextBox(box))
+            continue;
+        // One for each box, which owns it.
+        auto *filter = new FocusToldFirst(box);
+        box->installEventFilter(filter);
+        // A scrolling box gets the mouse through its viewport.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+            area->viewport()->installEventFilter(filter);
+    }
 }
 
 void leaveOut(QWidget *widget)

@@ -50,6 +50,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     , m_services(services)
     , m_hints(new HintFilter(this))
 {
+    Accessibility::adopt(this);
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AppInfo::windowCaption());
@@ -72,6 +73,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
                        m_friendNameEdit, catalogueLink});
     exitButton->setFocus();
     Look::makeRoomForCjkLines(this);
+    Accessibility::tellFocusFirst(this);
 
     // Above other windows. Where the platform has no such thing (Wayland),
     // the hint is simply passed over.

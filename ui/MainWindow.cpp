@@ -151,12 +151,14 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
 {
+    Accessibility::adopt(this);
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AppInfo::windowCaption());
     buildControls();
     buildMenus();
     fillDateLists();
+    Accessibility::tellFocusFirst(this);
     // Fixed in size like the other windows, menu bar included: no resizing
     // and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

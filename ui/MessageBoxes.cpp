@@ -1,11 +1,18 @@
 #include "MessageBoxes.h"
 
+#include "AppInfo.h"
+#include "Logging.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QUrl>
+
+#include <memory>
 
 namespace MessageBoxes {
 
@@ -15,7 +22,75 @@ namespace {
 // desktops, more buttons; each about as wide as the bar is high.
 constexpr int titleBarButtons = 4;
 
+// The boxes' texts keep the context they were first translated in.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(QtServices)
+};
+
+std::unique_ptr<QMessageBox> newBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, AppInfo::applicationTitle(), text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    if (!parent)
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return box;
+}
+
+// The window the user is looking at, to carry a box that concerns it.
+QWidget *frontWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->isWindow() && !window->isModal())
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons)
+{
+    const auto box = newBox(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, text, parent);
+    if (buttons == MessageButtons::YesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+    }
+    fitTitle(box.get());
+    const int answer = box->exec();
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void showUnopenedAddress(const QUrl &url)
+{
+    qCWarning(lcProgram, "the web browser could not be started");
+    QMessageBox *box = newBox(QMessageBox::Warning,
+                              Texts::tr("The web browser could not be started. To see the page, copy its "
+                                        "address below into a web browser."),
+                              frontWindow())
+                           .release();
+    box->setObjectName(QStringLiteral("browserFailed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setDetailedText(QString::fromLatin1(url.toEncoded()));
+    // The address is the point of the box: shown from the start.
+    const auto buttons = box->buttons();
+    for (QAbstractButton *button : buttons) {
+        if (box->buttonRole(button) == QMessageBox::ActionRole)
+            button->click();
+    }
+    fitTitle(box);
+    box->open();
+}
 
 int titleBarWidth(const QWidget *window, const QString &title)
 {
@@ -30,8 +105,12 @@ int titleBarWidth(const QWidget *window, const QString &title)
 
 void fitTitle(QMessageBox *box)
 {
-    // The box sizes itself to its layout each time it is shown: a strut in
-    // the layout is what keeps it wide.
+    // The box fixes its own size from its layout's each time it is shown,
+    // over any minimum width or resize, and Qt offers no width of its own
+    // for it (a style sheet would change how it is drawn): a strut in the
+    // layout is the one way to keep it wide. That layout being a grid is
+    // Qt's own choice, so it is checked; a Qt that changes it costs only the
+    // strut, never the box.
     auto *grid = qobject_cast<QGridLayout *>(box->layout());
     if (!grid)
         return;

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "Services.h"
+
 class QMessageBox;
 class QString;
+class QUrl;
 class QWidget;
 
-// What every message box of the program shares.
+// Every message box of the program: titled with its name, its text as plain
+// text, Qt's own texts on its buttons (which the caller installs). A box of
+// no window of its own (a second start's) is not to be hidden behind a
+// window kept on top, the farewell window of the copy running.
 namespace MessageBoxes {
+
+// A modal box on the parent window, or on none.
+MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons);
+
+// No browser took the address: the user is told so, on the window they are
+// looking at, with the address shown whole and selectable, so that nothing
+// typed for a referral is lost. Returns at once.
+void showUnopenedAddress(const QUrl &url);
 
 // Widens the box, where its text and buttons leave it narrower, until the
 // title bar holds the whole title: the window manager cuts a title that does

@@ -1,5 +1,6 @@
 #include "ResultWindow.h"
 
+#include "Accessibility.h"
 #include "Descriptions.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -15,6 +16,7 @@ ResultWindow::ResultWindow(Services &services, int number, const QString &name, 
     : QWidget(parent)
     , m_services(services)
 {
+    Accessibility::adopt(this);
     setObjectName(QStringLiteral("frmLifepathNo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("DudaZizi Zadura"));
@@ -68,6 +70,7 @@ ResultWindow::ResultWindow(Services &services, int number, const QString &name, 
     m_readingView->setTextCursor(caret);
     m_backButton->setFocus();
     Look::makeRoomForCjkLines(this);
+    Accessibility::tellFocusFirst(this);
 
     m_printed = PrintedReading::values(number, name, birthDate);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,6 +17,9 @@ namespace Platform {
 // Display.cpp: whether a graphical display may be reached at all, decided
 // before Qt is asked to open one.
 bool displayMayBeReachable();
+// The package of the system that brings a Qt platform plugin by that name,
+// or null where the platform has no such thing or the name is unknown.
+const char *packageOfPlatformPlugin(const QByteArray &plugin);
 
 // Settings.cpp: the per-user settings store. Reading answers nullopt for a
 // missing, unreadable or mistyped value, and never blocks; writing answers
@@ -24,17 +28,10 @@ std::optional<QString> readSetting(const QString &key);
 bool writeSetting(const QString &key, const QString &value);
 
 // Instance.cpp: where the per-user instance lock lives (empty where there
-// is no such place); clearing its place of anything that is not a plain file
-// (answers whether a plain file or nothing is left there); and the name of a
-// running process's program: nullopt when no such process runs, an empty
-// text where it runs but its name cannot be told.
+// is no such place); and clearing its place of anything that is not a plain
+// file (answers whether a plain file or nothing is left there).
 QString instanceLockFolder();
 bool clearLockPlace(const QString &path);
-std::optional<QString> processName(qint64 pid);
-// The names QLockFile writes into a lock for this program and this machine,
-// as the platform's QLockFile spells them.
-QString programNameInLocks();
-QString hostNameInLocks();
 
 // Where a second start reaches the running copy (InstanceChannel): the
 // local server's name for a socket at that path beside the lock, reachable

@@ -313,7 +313,8 @@ def is_viewable(window):
 def close_box(window):
     """Asks a window to close as its title bar's close box would
     (WM_DELETE_WINDOW), and gives it time to go."""
-    # A window that has only just been mapped may not yet listen for it.
+    # A window that has only just been mapped may not yet listen for it, and
+    # nothing outside the program tells when it does.
     time.sleep(0.3)
     # Once: the synced request arrives, and a second one to a program still
     # busy with the first would be a second click on the close box.

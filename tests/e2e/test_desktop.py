@@ -106,6 +106,30 @@ def frame_rect(window):
     return x - left, y - top, width + left + right, height + top + bottom
 
 
+def framed(window):
+    """Waits until the window manager has framed the window and the frame
+    stands still: the same place and size twice running."""
+    seen = []
+
+    def still():
+        if "=" not in harness.tool("xprop", "-id", window, "_NET_FRAME_EXTENTS"):
+            return False
+        seen.append(frame_rect(window))
+        return len(seen) > 1 and seen[-1] == seen[-2]
+    return harness.wait_until(still, timeout=5)
+
+
+def painted(window):
+    """The window's pixels once it has finished painting: the same twice running."""
+    seen = [window_image(window)]
+
+    def still():
+        seen.append(window_image(window))
+        return seen[-1] == seen[-2]
+    harness.wait_until(still, timeout=5)
+    return seen[-1]
+
+
 def stacking():
     """The managed windows, bottom to top."""
     listed = harness.tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1]
@@ -180,7 +204,7 @@ class DesktopTest(AccessibilityBus):
 
     def test_the_farewell_window_is_centred_frame_and_all(self):
         farewell = harness.file_exit(self.process, self.main, reach=activate)
-        time.sleep(0.3)
+        self.assertTrue(framed(farewell))
         x, y, width, height = frame_rect(farewell)
         screen_width, screen_height = screen_size()
         self.assertLessEqual(abs(2 * x + width - screen_width), 2, (x, width))
@@ -189,14 +213,14 @@ class DesktopTest(AccessibilityBus):
     def test_the_main_window_keeps_its_size(self):
         before = harness.xdotool("getwindowgeometry", self.main)
         harness.xdotool("windowsize", self.main, "900", "700")
-        time.sleep(0.5)
+        time.sleep(0.5)  # a size that does not change: nothing to wait for
         self.assertEqual(harness.xdotool("getwindowgeometry", self.main), before)
 
     def test_a_double_click_on_a_link_opens_one_page(self):
         activate(self.main)
         accessible.click(self.control(self.shown(MAIN_CAPTION), "link", FORUM_LINK), times=2)
         self.assertTrue(harness.wait_until(self.desktop.opened, timeout=5))
-        time.sleep(1.0)  # time for a second page, if one were coming
+        time.sleep(1.0)  # time for a second page, if one were coming: nothing to wait for
         self.assertEqual(self.desktop.opened(), ["https://www.kzsoftworks.example"])
 
     def test_a_mouse_selection_of_the_reading_does_not_leave_the_program(self):
@@ -209,8 +233,8 @@ class DesktopTest(AccessibilityBus):
         for x, y in path[1:]:
             harness.move_mouse(x, y)
         harness.xdotool("mouseup", "1")
-        time.sleep(0.5)
-        self.assertGreater(reading.queryText().getNSelections(), 0, "the drag selected nothing")
+        self.assertTrue(harness.wait_until(lambda: reading.queryText().getNSelections() > 0, timeout=5),
+                        "the drag selected nothing")
         for held in selections():
             self.assertNotIn("Duda Zizi Zadura", held)
             self.assertNotIn("important numbers", held)
@@ -229,16 +253,15 @@ class DesktopTest(AccessibilityBus):
             reading = self.control(self.shown(RESULT_CAPTION), "text", "Your reading")
             for share in ((0.1, 0.1), (0.5, 0.5), (0.8, 0.3)):
                 harness.move_mouse(*accessible.point(reading, *share))
-            time.sleep(0.5)
+            time.sleep(0.5)  # what another program copied stays: nothing to wait for
             self.assertEqual(selections(), [copied, copied])
             # A copy made from the reading itself goes at the next move, as ever.
             accessible.place_keyboard(result, reading)
             press(result, "ctrl+a", "ctrl+c")
             self.assertTrue(harness.wait_until(lambda: "important numbers" in selections()[1]), selections())
             harness.move_mouse(*accessible.point(reading, 0.4, 0.4))
-            time.sleep(0.5)
-            for held in selections():
-                self.assertNotIn("important numbers", held)
+            self.assertTrue(harness.wait_until(lambda: not any("important numbers" in held for held in selections()),
+                                               timeout=5), selections())
         finally:
             for owner in owners:
                 owner.terminate()
@@ -264,7 +287,9 @@ class DesktopTest(AccessibilityBus):
         it the keyboard at once, the program shows it anew, as another X
         window: that one is answered."""
         harness.file_exit(self.process, self.main, reach=activate)
-        time.sleep(0.5)  # past the program's one retry
+        # Past the program's one retry, a timer of its own with nothing to
+        # see before it fires.
+        time.sleep(0.5)
         farewell = harness.wait_for_window(self.process, MAIN_CAPTION)
         self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5))
         return farewell
@@ -344,8 +369,7 @@ class DesktopTest(AccessibilityBus):
         """The contrast of every text the window shows and the text, by window,
         role and place among the controls of that role: which offer label is
         on top changes from run to run."""
-        time.sleep(0.3)  # let the window finish painting
-        rows = window_image(window)
+        rows = painted(window)
         origin = accessible.point(frame, 0, 0)
         found = {}
         controls = self.pyatspi.findAllDescendants(
@@ -441,17 +465,17 @@ class ScreenSizeTest(harness.ProgramTest):
 
     def check_windows(self, process, scale):
         main = harness.wait_for_window(process, MAIN_CAPTION)
-        time.sleep(0.3)  # the window manager frames it
+        self.assertTrue(framed(main))
         main_x, main_y, _, _ = self.assert_on_screen(main, "main window")
         press(main, "alt+h", "a")
         about = harness.wait_for_window(process, MAIN_CAPTION, other_than=[main])
-        time.sleep(0.3)
+        self.assertTrue(framed(about))
         self.assert_on_screen(about, "about window")
         press(about, "Escape")
         self.assertTrue(harness.wait_until(lambda: not harness.is_viewable(about)))
 
         result = read_a_number(process, main)
-        time.sleep(0.3)
+        self.assertTrue(framed(result))
         x, y, width, height = self.assert_on_screen(result, "result window")
         # Where the main window was, unless that would take it off the
         # screen; to the pixel the scaled frame is rounded to.
@@ -462,7 +486,7 @@ class ScreenSizeTest(harness.ProgramTest):
 
         press(result, "alt+F4")
         farewell = harness.farewell_after(process, main)
-        time.sleep(0.3)
+        self.assertTrue(framed(farewell))
         self.assert_on_screen(farewell, "farewell window")
         # Its Exit, with the focus, still answers.
         press(farewell, "Return")

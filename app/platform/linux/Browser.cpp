@@ -49,6 +49,17 @@ void watch(QProcess *process, const std::function<void()> &failed)
     });
 }
 
+// Qt may log the address it fails to hand over: the whole address, and a
+// referral's carries what the user typed. Nothing is logged meanwhile.
+bool openQuietly(const QUrl &url)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(previous);
+    return opened;
+}
+
 } // namespace
 
 qsizetype longestAddress()
@@ -64,7 +75,7 @@ void openUrl(const QUrl &url, const std::function<void()> &failed)
     if (opener.isEmpty()) {
         // Qt looks for a browser of its own; it tells only whether one was
         // found and started.
-        if (!QDesktopServices::openUrl(url))
+        if (!openQuietly(url))
             failed();
         return;
     }

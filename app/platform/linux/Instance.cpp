@@ -1,14 +1,9 @@
 #include "Platform.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <QSysInfo>
 
-#include <cerrno>
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,16 +29,6 @@ bool clearLockPlace(const QString &path)
     return ::unlink(name.constData()) == 0;
 }
 
-std::optional<QString> processName(qint64 pid)
-{
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (comm.open(QIODevice::ReadOnly))
-        return QString::fromLocal8Bit(comm.readLine(64)).trimmed();
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-        return std::nullopt;
-    return QString();
-}
-
 QString instanceChannelName(const QString &pathBesideLock)
 {
     // A socket file in the user's own runtime folder.
@@ -53,17 +38,6 @@ QString instanceChannelName(const QString &pathBesideLock)
 void allowRunningCopyToComeForward()
 {
     // Nothing to hand on: the window manager weighs the request itself.
-}
-
-QString programNameInLocks()
-{
-    // The file /proc/self/exe names, as QLockFile reads it.
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
-QString hostNameInLocks()
-{
-    return QSysInfo::machineHostName();
 }
 
 } // namespace Platform

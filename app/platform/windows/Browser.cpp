@@ -5,6 +5,21 @@
 
 namespace Platform {
 
+namespace {
+
+// Qt may log the address it fails to hand over: the whole address, and a
+// referral's carries what the user typed. Nothing is logged meanwhile.
+bool openQuietly(const QUrl &url)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(previous);
+    return opened;
+}
+
+} // namespace
+
 qsizetype longestAddress()
 {
     // Qt hands the address to ShellExecute, which copies it into a buffer of
@@ -16,7 +31,7 @@ qsizetype longestAddress()
 void openUrl(const QUrl &url, const std::function<void()> &failed)
 {
     // ShellExecute answers at once whether a handler took the address.
-    if (!QDesktopServices::openUrl(url))
+    if (!openQuietly(url))
         failed();
 }
 

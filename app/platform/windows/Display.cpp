@@ -8,4 +8,10 @@ bool displayMayBeReachable()
     return true;
 }
 
+const char *packageOfPlatformPlugin(const QByteArray & /*plugin*/)
+{
+    // The program carries its platform plugin inside: there is no package.
+    return nullptr;
+}
+
 } // namespace Platform

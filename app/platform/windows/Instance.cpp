@@ -1,6 +1,5 @@
 #include "Platform.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -27,25 +26,6 @@ bool clearLockPlace(const QString &path)
     return true;
 }
 
-std::optional<QString> processName(qint64 pid)
-{
-    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-    if (!process) {
-        // Refused: it runs, under another user or with more rights.
-        return ::GetLastError() == ERROR_ACCESS_DENIED ? std::optional<QString>(QString()) : std::nullopt;
-    }
-    DWORD exitCode = 0;
-    const bool running = ::GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
-    wchar_t path[MAX_PATH];
-    DWORD length = MAX_PATH;
-    const bool named = running && ::QueryFullProcessImageNameW(process, 0, path, &length);
-    ::CloseHandle(process);
-    if (!running)
-        return std::nullopt;
-    // As QLockFile names a program on Windows: the file name without ".exe".
-    return named ? QFileInfo(QString::fromWCharArray(path, static_cast<int>(length))).completeBaseName() : QString();
-}
-
 QString instanceChannelName(const QString &pathBesideLock)
 {
     // A named pipe, whose names are shared by every user of the machine:
@@ -60,18 +40,6 @@ void allowRunningCopyToComeForward()
     // Only the program in front may bring another one forward: this one,
     // just started by the user, hands that on.
     ::AllowSetForegroundWindow(ASFW_ANY);
-}
-
-QString programNameInLocks()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-QString hostNameInLocks()
-{
-    // QLockFile asks no name service on Windows: it takes the computer's
-    // NetBIOS name from the environment.
-    return qEnvironmentVariable("COMPUTERNAME");
 }
 
 } // namespace Platform

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Services.h"
+
 class QLocale;
 class QPageSize;
 class QPagedPaintDevice;
 class QTextDocument;
+class QWidget;
 
-// A document on paper: pages cut from it, each within the page's margins.
+// A document on paper: the print dialog, and pages cut from the document,
+// each within the page's margins. The reading's own document is
+// PrintedReading's.
 namespace PrintedPages {
 
 // The paper a reader in this locale's country expects where the printer
@@ -17,5 +22,10 @@ QPageSize paperFor(const QLocale &locale);
 // and carry their number at the foot when there is more than one. Answers
 // the number of pages printed: 0 when the device could not be printed on.
 int print(const QTextDocument &document, QPagedPaintDevice &device);
+
+// Asks in the platform's print dialog where and how to print, on the
+// parent window; on OK prints the document as above. Cancel prints nothing.
+// Answers Failed when the printer could not be written to.
+PrintOutcome askAndPrint(QWidget *parent, const QTextDocument &document);
 
 } // namespace PrintedPages

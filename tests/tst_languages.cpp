@@ -1,0 +1,372 @@
+#include "AboutDialog.h"
+#include "FrameBox.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "ProgramFixture.h"
+#include "PromotionLabels.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QtMath>
+
+#include <algorithm>
+
+// Every language: its captions fit their controls, its shortcut keys do not
+// clash, and its date lists give the same dates in its own order.
+class TestLanguages : public ProgramFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyCaptionFitsItsControl_data();
+    void everyCaptionFitsItsControl();
+    void mnemonicsDoNotClash_data();
+    void mnemonicsDoNotClash();
+    void everyLanguageReadsTheSameDates();
+    void dateListsReadAsTheLanguageWritesDates_data();
+    void dateListsReadAsTheLanguageWritesDates();
+    void linkUnderlinesKeepClearOfEveryMark_data();
+    void linkUnderlinesKeepClearOfEveryMark();
+
+private:
+    static void verifyCaptionsFit(QWidget *window);
+};
+
+void TestLanguages::verifyCaptionsFit(QWidget *window)
+{
+    // A window too large for its screen shows its designed content scrolled.
+    if (const auto *area = window->findChild<QScrollArea *>(QStringLiteral("screenFit")))
+        window = area->widget();
+    const QRect windowArea = window->rect();
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        // What can be seen of the label inside its frame and window.
+        QRect shown = label->rect();
+        for (QWidget *w = label; w != window; w = w->parentWidget())
+            shown = shown.intersected(w->parentWidget()->rect().translated(-w->mapTo(w->parentWidget(), QPoint())));
+        const int needHeight = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        QVERIFY2(needHeight <= shown.height() + 2,
+                 qPrintable(QStringLiteral("%1: needs %2 px, shows %3")
+                                .arg(label->objectName())
+                                .arg(needHeight)
+                                .arg(shown.height())));
+        if (!label->wordWrap())
+            QVERIFY2(label->sizeHint().width() <= shown.width(), qPrintable(label->objectName()));
+        QVERIFY(windowArea.contains(QRect(label->mapTo(window, shown.topLeft()), shown.size())));
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(window)
+            || !windowArea.intersects(QRect(button->mapTo(window, QPoint()), button->size())))
+            continue;
+        const QString text = button->text().remove(QLatin1Char('&'));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 6 <= button->width(),
+                 qPrintable(button->objectName()));
+    }
+    for (FrameBox *frame : window->findChildren<FrameBox *>())
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 16 <= frame->width(),
+                 qPrintable(frame->objectName()));
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                          list);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                     qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(i)));
+    }
+}
+
+void TestLanguages::everyCaptionFitsItsControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    for (const QString &language : Translations::available())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguages::everyCaptionFitsItsControl()
+{
+    QFETCH(QString, language);
+    QVERIFY(restartIn(language));
+    verifyCaptionsFit(mainWindow()); // co-brand offer on top
+    mainWindow()->setCoBrandOfferOnTop(false);
+    verifyCaptionsFit(mainWindow());
+    QVERIFY(fillNames());
+    QVERIFY(pressNext());
+    QVERIFY(m_program->resultWindow());
+    verifyCaptionsFit(m_program->resultWindow());
+    AboutDialog about(*m_services);
+    about.show();
+    verifyCaptionsFit(&about);
+    FarewellWindow *bye = farewell();
+    QVERIFY(bye);
+    verifyCaptionsFit(bye);
+    // The farewell window shows one of four support texts, drawn at random.
+    for (const double draw : {0.25, 0.5, 0.75}) {
+        m_services->nextRandoms = {draw};
+        FarewellWindow other(*m_services);
+        other.show();
+        verifyCaptionsFit(&other);
+    }
+}
+
+void TestLanguages::mnemonicsDoNotClash_data()
+{
+    everyCaptionFitsItsControl_data();
+}
+
+void TestLanguages::mnemonicsDoNotClash()
+{
+    QFETCH(QString, language);
+    QVERIFY(restartIn(language));
+    const auto letter = [](const QString &text) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^& ]")));
+        return at < 0 ? QChar() : text.at(at + 1).toLower();
+    };
+    const auto verifyDistinct = [&letter](const QString &where, const QStringList &texts) {
+        QSet<QChar> seen;
+        for (const QString &text : texts) {
+            const QChar key = letter(text);
+            QVERIFY2(!key.isNull(), qPrintable(where + QLatin1String(": no key in ") + text));
+            QVERIFY2(!seen.contains(key), qPrintable(where + QLatin1String(": ") + texts.join(QLatin1String(", "))));
+            seen.insert(key);
+        }
+    };
+    const auto menuTexts = [](const QWidget *menu) {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text());
+        return texts;
+    };
+    // The menu bar and the window's buttons answer Alt and a letter together.
+    MainWindow *window = mainWindow();
+    auto *next = present<QPushButton>(window, "cmdNext");
+    auto *exit = present<QPushButton>(window, "cmdExit");
+    auto *fileMenu = present<QMenu>(window, "nuFile");
+    auto *helpMenu = present<QMenu>(window, "mnuHelp");
+    QVERIFY(next && exit && fileMenu && helpMenu);
+    verifyDistinct(QStringLiteral("main window"),
+                   menuTexts(window->menuBar()) + QStringList{next->text(), exit->text()});
+    verifyDistinct(QStringLiteral("File menu"), menuTexts(fileMenu));
+    verifyDistinct(QStringLiteral("Help menu"), menuTexts(helpMenu));
+
+    QVERIFY(fillNames());
+    QVERIFY(pressNext());
+    auto *print = present<QPushButton>(m_program->resultWindow(), "cmdprint");
+    auto *back = present<QPushButton>(m_program->resultWindow(), "cmdback");
+    QVERIFY(print && back);
+    verifyDistinct(QStringLiteral("result window"), {print->text(), back->text()});
+
+    FarewellWindow *bye = farewell();
+    auto *close = present<QPushButton>(bye, "cmdClose");
+    auto *submit = present<QPushButton>(bye, "cmdSubmit");
+    QVERIFY(close && submit);
+    verifyDistinct(QStringLiteral("farewell window"), {close->text(), submit->text()});
+}
+
+void TestLanguages::everyLanguageReadsTheSameDates()
+{
+    // Every date the lists offer, by position, in every language: the same
+    // number, or the same refusal with the focus in the same place.
+    QStringList reference;
+    for (const QString &language : QStringList{QStringLiteral("en")} + Translations::available()) {
+        QVERIFY(restartIn(language));
+        MainWindow *window = mainWindow();
+        QVERIFY(fillNames());
+        const auto [days, months, years] = dateLists();
+        auto *next = control<QAction>(window, "mnuNext");
+        QVERIFY(days && months && years && next);
+        // Heard here instead of by the program, so no reading is shown.
+        disconnect(window, &MainWindow::readingRequested, m_program.get(), nullptr);
+        int number = 0;
+        const auto connection = connect(window, &MainWindow::readingRequested, this, [&number](int n) { number = n; });
+        QStringList outcomes;
+        for (int year = 0; year < years->count(); ++year) {
+            for (int month = 0; month < months->count(); ++month) {
+                for (int day = 0; day < days->count(); ++day) {
+                    years->setCurrentIndex(year);
+                    months->setCurrentIndex(month);
+                    days->setCurrentIndex(day);
+                    number = 0;
+                    const qsizetype messages = m_services->messages.size();
+                    window->setFocus();
+                    next->trigger();
+                    const bool refused = m_services->messages.size() > messages;
+                    outcomes.append(refused ? QStringLiteral("refused, focus on ") + nameOf(window->focusWidget())
+                                            : QString::number(number));
+                }
+            }
+        }
+        disconnect(connection);
+        if (reference.isEmpty())
+            reference = outcomes;
+        else
+            QVERIFY2(outcomes == reference, qPrintable(language));
+        QCOMPARE(outcomes.size(), 31 * 12 * 151);
+        // 30 February every year, 31 February and four 31sts, 29 February
+        // in the 114 years that are not leap years.
+        QCOMPARE(outcomes.filter(QStringLiteral("refused")).size(), 151 * 6 + 114);
+    }
+}
+
+void TestLanguages::dateListsReadAsTheLanguageWritesDates_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dayFirst");
+    QTest::addColumn<QString>("january");
+    // How each language's readers write a date and name the month on its
+    // own. English keeps its designed order in every region.
+    const QHash<QString, std::pair<bool, QString>> readers = {
+        {"en", {false, "January"}}, {"en_GB", {false, "January"}}, {"de", {true, "Januar"}},  {"fr", {true, "janvier"}},
+        {"es", {true, "enero"}},    {"pt_BR", {true, "janeiro"}},  {"it", {true, "gennaio"}}, {"ru", {true, "январь"}},
+        {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}},       {"ar", {true, "يناير"}},   {"he", {true, "ינואר"}}};
+    // Chinese and Japanese write the year first, then the month.
+    const QHash<QString, QString> yearFirst = {{"ja", "1月"}, {"zh_CN", "一月"}, {"zh_TW", "1月"}};
+    for (const QString &language : QStringList{"en", "en_GB"} + Translations::available()) {
+        const auto reader = readers.value(language, {false, yearFirst.value(language)});
+        QTest::newRow(qPrintable(language)) << language << reader.first << reader.second;
+    }
+}
+
+void TestLanguages::dateListsReadAsTheLanguageWritesDates()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dayFirst);
+    QFETCH(QString, january);
+    if (january.isEmpty())
+        QFAIL("say above how this language's readers write dates");
+    QVERIFY(restartIn(language));
+    MainWindow *window = mainWindow();
+    const auto [days, months, years] = dateLists();
+    auto *lastName = control<QLineEdit>(window, "txtLastName");
+    QVERIFY(days && months && years && lastName);
+    QCOMPARE(months->itemText(0), january);
+    QCOMPARE(months->count(), 12);
+
+    const QStringList seen = dayFirst ? QStringList{"cboDate", "cboMonth", "cboYear"}
+                                      : QStringList{"cboMonth", "cboDate", "cboYear"};
+    // Seen from the left, or from the right by a right-to-left reader.
+    std::array<QComboBox *, 3> lists{days, months, years};
+    std::sort(lists.begin(), lists.end(),
+              [rightToLeft = window->isRightToLeft()](const QWidget *one, const QWidget *other) {
+                  return rightToLeft ? one->x() > other->x() : one->x() < other->x();
+              });
+    QCOMPARE((QStringList{nameOf(lists[0]), nameOf(lists[1]), nameOf(lists[2])}), seen);
+
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    lastName->setFocus();
+    QStringList tabbed;
+    for (int list = 0; list < 3; ++list) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        tabbed.append(nameOf(window->focusWidget()));
+    }
+    QCOMPARE(tabbed, seen);
+
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(days->parentWidget());
+    QVERIFY(frame);
+    QStringList heard;
+    for (int child = 0; child < frame->childCount(); ++child) {
+        QObject *object = frame->child(child)->object();
+        if (qobject_cast<QComboBox *>(object))
+            heard.append(nameOf(object));
+    }
+    QCOMPARE(heard, seen);
+}
+
+void TestLanguages::linkUnderlinesKeepClearOfEveryMark_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("link");
+    // Vietnamese tone marks stack above the letters and sit below them;
+    // Devanagari's vowel signs reach above the headline and below the line.
+    for (const char *language : {"vi", "hi"}) {
+        for (const char *link : {"Label61", "lblFullBrand", "lblCobrand"})
+            QTest::addRow("%s %s", language, link) << language << link;
+    }
+}
+
+void TestLanguages::linkUnderlinesKeepClearOfEveryMark()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, link);
+    QVERIFY(restartIn(language));
+    mainWindow()->setCoBrandOfferOnTop(link == QLatin1String("lblCobrand"));
+    auto *label = present<LinkLabel>(mainWindow(), qPrintable(link));
+    QVERIFY(label && label->isVisibleTo(mainWindow()) && label->font().underline());
+    const int twoLines = 2 * label->fontMetrics().height();
+    QVERIFY2(label->heightForWidth(label->width()) >= twoLines, "the test wants a link of two lines or more");
+
+    // The underline is what the link has beyond the same link not underlined.
+    const QImage underlined = label->grab().toImage();
+    const QFont font = label->font();
+    QFont plainFont = font;
+    plainFont.setUnderline(false);
+    label->setFont(plainFont);
+    const QImage plain = label->grab().toImage();
+    // Moved down inside a taller label, what the label cuts off at its top
+    // comes into sight.
+    const QRect geometry = label->geometry();
+    constexpr int room = 10;
+    label->setContentsMargins(0, room, 0, 0);
+    label->setGeometry(geometry.adjusted(0, 0, 0, room));
+    const QImage lowered = label->grab().toImage();
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    QCOMPARE(underlined.size(), plain.size());
+
+    QHash<QRgb, int> colours;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ++colours[plain.pixel(x, y)];
+    const QRgb background = std::max_element(colours.cbegin(), colours.cend()).key();
+    const auto inked = [&plain, background](int x, int y) {
+        return x >= 0 && y >= 0 && x < plain.width() && y < plain.height() && plain.pixel(x, y) != background;
+    };
+    // Inside the frame's edge, where it can be seen.
+    const QRect inside =
+        PromotionLabels::insideEdge(static_cast<const FrameBox *>(label->parentWidget())).translated(-label->pos());
+    const qreal ratio = plain.devicePixelRatio();
+    int underlinePixels = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (underlined.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++underlinePixels;
+            QVERIFY2(inside.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))),
+                     qPrintable(QStringLiteral("the underline at %1,%2 is hidden by the frame").arg(x).arg(y)));
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    QVERIFY2(
+                        !inked(x + dx, y + dy),
+                        qPrintable(QStringLiteral("the underline at %1,%2 touches a letter or mark").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+    QVERIFY2(underlinePixels >= plain.width() / 2, "hardly any underline");
+
+    const int hidden = qRound(room * lowered.devicePixelRatio());
+    for (int y = 0; y < hidden; ++y) {
+        for (int x = 0; x < lowered.width(); ++x) {
+            QVERIFY2(lowered.pixel(x, y) == background,
+                     qPrintable(QStringLiteral("a mark at %1,%2 is cut off at the top").arg(x).arg(y - hidden)));
+        }
+    }
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
