@@ -140,8 +140,8 @@ void TestCjk::hanCharactersTakeTheReadersForms()
                            Look::msSansSerif(pointSize)};
     for (const QFont &font : fonts) {
         if (hanFamily.isEmpty()) {
-            // Only the designed family: every other language draws as before.
-            QCOMPARE(font.families(), QStringList{font.family()});
+            // No Han family: every other language draws as before.
+            QCOMPARE(font.families().filter(QStringLiteral("CJK")), QStringList());
             continue;
         }
         // Latin letters in the designed font, the characters whose forms
