@@ -1,12 +1,10 @@
 #include "AboutDialog.h"
-#include "FrameBox.h"
 #include "Look.h"
 #include "ProgramFixture.h"
 
 #include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTextBlock>
@@ -34,8 +32,6 @@ private Q_SLOTS:
     void noLineStartsWithClosingPunctuation();
     void linesOfTheWindowsBreakAsTheLanguageBreaksThem_data();
     void linesOfTheWindowsBreakAsTheLanguageBreaksThem();
-    void frameCaptionsAreNotCutOff_data();
-    void frameCaptionsAreNotCutOff();
 };
 
 namespace {
@@ -382,53 +378,6 @@ void TestCjk::linesOfTheWindowsBreakAsTheLanguageBreaksThem()
     QVERIFY(bye);
     checkLabels(bye);
     QCOMPARE(faults, QStringList());
-}
-
-void TestCjk::frameCaptionsAreNotCutOff_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("caption");
-    // Bold, from a CJK font whose lines are taller than the designed font's.
-    QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("请填写以下信息：");
-    QTest::newRow("zh_TW") << "zh_TW" << QStringLiteral("推薦給朋友");
-    QTest::newRow("ja") << "ja" << QStringLiteral("生年月日");
-}
-
-void TestCjk::frameCaptionsAreNotCutOff()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, caption);
-    Translations::install({language});
-    // Every pixel of the letters in the text's own colour, countable.
-    QFont font = Look::verdana(Look::PointSize::body, Look::FontStyle::Bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    const auto letterPixels = [](const QImage &image) {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
-        return count;
-    };
-    FrameBox frame(caption);
-    frame.setFont(font);
-    QPalette palette = frame.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Dark, Qt::darkGray);
-    palette.setColor(QPalette::Light, Qt::lightGray);
-    frame.setPalette(palette);
-    frame.resize(320, 60);
-    // Drawn where nothing cuts it off, at the frame's pixel ratio.
-    QImage uncut(QSize(320, 80) * frame.devicePixelRatio(), QImage::Format_RGB32);
-    uncut.setDevicePixelRatio(frame.devicePixelRatio());
-    uncut.fill(Qt::white);
-    QPainter painter(&uncut);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(20, 40), caption);
-    painter.end();
-
-    QCOMPARE(letterPixels(frame.grab().toImage()), letterPixels(uncut));
 }
 
 QTEST_MAIN(TestCjk)

@@ -5,7 +5,9 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextLayout>
 
@@ -77,18 +79,29 @@ void TestRendering::underlinesLeaveMarksBelowTheLettersVisible()
 
 void TestRendering::frameCaptionsAreNotCutOff_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("English") << QStringLiteral("Date Of Birth");
+    QTest::newRow("English") << "en" << QStringLiteral("Date Of Birth");
     // Devanagari comes from a fallback font whose marks reach higher.
-    QTest::newRow("Hindi, date of birth") << QStringLiteral("\u091C\u0928\u094D\u092E \u0924\u093F\u0925\u093F");
+    QTest::newRow("Hindi, date of birth")
+        << "hi" << QStringLiteral("\u091C\u0928\u094D\u092E \u0924\u093F\u0925\u093F");
     QTest::newRow("Hindi, refer a friend")
+        << "hi"
         << QStringLiteral("\u0915\u093F\u0938\u0940 \u092E\u093F\u0924\u094D\u0930 \u0915\u094B "
                           "\u092C\u0924\u093E\u090F\u0901");
+    // Han and kana, from a font whose lines are taller than the designed
+    // font's, chosen by the reader's locale.
+    QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("请填写以下信息：");
+    QTest::newRow("zh_TW") << "zh_TW" << QStringLiteral("推薦給朋友");
+    QTest::newRow("ja") << "ja" << QStringLiteral("生年月日");
 }
 
 void TestRendering::frameCaptionsAreNotCutOff()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, caption);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     // Every pixel of the letters in the text's own colour, countable.
     QFont font = Look::verdana(Look::PointSize::body, Look::FontStyle::Bold);
     font.setStyleStrategy(QFont::NoAntialias);
