@@ -26,7 +26,10 @@ if [[ $purpose == windows || $purpose == test ]]; then
     packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis wine wine64 fonts-wine xvfb xauth xdotool
                python3 python3-xlib
                # signing, and reading the installer's contents in its tests
-               osslsigncode openssl p7zip-full)
+               osslsigncode openssl p7zip-full
+               # the tests' German Windows (a locale compiled from its source)
+               # and the reading copied from the program
+               locales xclip)
 fi
 if [[ $purpose == test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
