@@ -12,7 +12,8 @@ namespace {
 
 // A copy that has just taken the lock listens a moment later, and while it
 // lives its lock cannot be removed: it is asked again, this many times, this
-// far apart, before this copy runs without the lock.
+// far apart. One still starting after that (a slow machine) is a running
+// copy all the same.
 constexpr int takeAttempts = 50;
 constexpr int takeRetryMs = 20;
 
@@ -36,6 +37,7 @@ InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held)
     // that nobody answers for it.
     lock->setStaleLockTime(0);
     const QString channel = channelBeside(path);
+    bool heldByALiveCopy = false;
     for (int attempt = 0; attempt < takeAttempts; ++attempt) {
         if (lock->tryLock(0)) {
             held = std::move(lock);
@@ -46,12 +48,13 @@ InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held)
         if (InstanceChannel::answersAt(channel))
             return InstanceLock::HeldElsewhere;
         // Empty, junk, another program's, or left by a copy that is gone:
-        // taken over. A lock that will not go is held by a copy that does not
-        // listen yet, or cannot be removed.
-        if (!lock->removeStaleLockFile())
+        // taken over. A lock that will not go is held by a live copy that
+        // does not listen yet.
+        heldByALiveCopy = !lock->removeStaleLockFile();
+        if (heldByALiveCopy)
             QThread::msleep(takeRetryMs);
     }
-    return InstanceLock::Unavailable;
+    return heldByALiveCopy ? InstanceLock::HeldElsewhere : InstanceLock::Unavailable;
 }
 
 } // namespace SingleInstance

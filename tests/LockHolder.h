@@ -15,6 +15,7 @@
 // Another copy that holds the instance lock: the test binary itself, run as
 // "--hold-lock PATH", takes the lock and listens beside it as the program
 // does, and keeps both until it is ended. It is a live copy to the test.
+// "--hold-lock PATH silent" never listens: a copy still starting.
 namespace LockHolder {
 
 inline int hold(int argc, char *argv[])
@@ -25,7 +26,8 @@ inline int hold(int argc, char *argv[])
     if (SingleInstance::take(path, lock) != InstanceLock::Acquired)
         return 1;
     InstanceChannel channel;
-    if (!channel.listen(SingleInstance::channelBeside(path)))
+    const bool silent = argc > 3 && qstrcmp(argv[3], "silent") == 0;
+    if (!silent && !channel.listen(SingleInstance::channelBeside(path)))
         return 1;
     std::fputs("holding\n", stdout);
     std::fflush(stdout);
@@ -33,9 +35,12 @@ inline int hold(int argc, char *argv[])
 }
 
 // Starts the holder; answers whether it holds the lock.
-[[nodiscard]] inline bool start(QProcess &holder, const QString &lockPath)
+[[nodiscard]] inline bool start(QProcess &holder, const QString &lockPath, bool listening = true)
 {
-    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), lockPath});
+    QStringList arguments{QStringLiteral("--hold-lock"), lockPath};
+    if (!listening)
+        arguments.append(QStringLiteral("silent"));
+    holder.start(QCoreApplication::applicationFilePath(), arguments);
     return holder.waitForReadyRead(30000) && holder.readAll().startsWith("holding");
 }
 
@@ -45,7 +50,7 @@ inline int hold(int argc, char *argv[])
 #define KZ_TEST_MAIN_WITH_LOCK_HOLDER(TestClass)                                                                       \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
-        if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0)                                                         \
+        if (argc >= 3 && qstrcmp(argv[1], "--hold-lock") == 0)                                                         \
             return LockHolder::hold(argc, argv);                                                                       \
         QApplication application(argc, argv);                                                                          \
         TestClass test;                                                                                                \

@@ -92,8 +92,19 @@ void TestQtServices::lockRefusesASecondHolderUntilReleased()
     if (!first.waitForFinished(10000))
         first.kill();
     first.waitForFinished(10000);
-    QtServices third;
-    QCOMPARE(third.lockSingleInstance(), InstanceLock::Acquired);
+    {
+        QtServices third;
+        QCOMPARE(third.lockSingleInstance(), InstanceLock::Acquired);
+    }
+
+    // A copy that holds the lock but is slow to listen is still running:
+    // this one must not run beside it.
+    QProcess starting;
+    QVERIFY(LockHolder::start(starting, lockPath(), false));
+    QtServices fourth;
+    QCOMPARE(fourth.lockSingleInstance(), InstanceLock::HeldElsewhere);
+    starting.kill();
+    starting.waitForFinished(10000);
 }
 
 void TestQtServices::aLockNobodyAnswersForIsTakenOver_data()
