@@ -20,8 +20,11 @@ scripts/install-deps.sh windows
 qt=$(scripts/windows-qt.sh)
 
 build=build-windows/program
+# Qt's toolchain file names the compiler's toolchain file by the path it had
+# when Qt was built, which may be another clone's: this clone's is given.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine-run.sh"
 # The signature is made as the program is linked: signing, or not, with
 # other settings than the last build links it again.
