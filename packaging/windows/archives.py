@@ -11,6 +11,7 @@ Usage: archives.py portable OUTPUT.zip FOLDER-NAME FILE...
        archives.py relink-kit OUTPUT.zip BUILD-DIR QT-PREFIX NINJA TARGET NOTICES-DIR"""
 
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -80,7 +81,7 @@ def relink_kit(output, build_dir, qt_prefix, ninja, target, notices_dir):
     build_dir = os.path.abspath(build_dir)
     qt_prefix = os.path.normpath(os.path.abspath(qt_prefix))
     words = link_command(build_dir, ninja, target)
-    entries = []
+    objects = {}
     line = ['"${CXX:-%s}"' % os.path.basename(words[0])]
     skip = False
     for word in words[1:]:
@@ -95,22 +96,19 @@ def relink_kit(output, build_dir, qt_prefix, ninja, target, notices_dir):
         # The map and the import library are the build's by-products.
         if word.startswith(("-Wl,-Map=", "-Wl,--out-implib,")):
             continue
-        prefix, _, path = word.rpartition("=") if word.startswith("-Wl,") else ("", "", word)
-        if path.startswith("-L"):
-            prefix, path = "-L", path[2:]
+        # A path, alone or after -L or a linker option's "=".
+        lead, path = re.match(r"(-L|-Wl,[^=]*=)?(.*)", word).groups("")
         absolute = os.path.normpath(os.path.join(build_dir, path)) if path and not path.startswith("-") else None
         if absolute and absolute.startswith(qt_prefix + os.sep):
-            line.append(shlex.quote(prefix + ("=" if prefix.startswith("-Wl,") else "")) + '"$qt"/'
-                        + shlex.quote(os.path.relpath(absolute, qt_prefix)) if prefix
-                        else '"$qt"/' + shlex.quote(os.path.relpath(absolute, qt_prefix)))
+            line.append((shlex.quote(lead) if lead else "") + '"$qt"/' + shlex.quote(os.path.relpath(absolute, qt_prefix)))
         elif absolute and absolute.startswith(build_dir + os.sep) and os.path.isfile(absolute):
-            name = "objects/" + os.path.relpath(absolute, build_dir)
             # A static link names a library again where a later one needs it.
-            if name not in (entry[0] for entry in entries):
-                entries.append((name, read(absolute), False))
+            name = "objects/" + os.path.relpath(absolute, build_dir)
+            objects.setdefault(name, absolute)
             line.append('"$kit"/' + shlex.quote(name))
         else:
             line.append(shlex.quote(word))
+    entries = [(name, read(path), False) for name, path in objects.items()]
     script = f"""#!/bin/sh
 # Links {target} again from this kit's objects with the static Qt for
 # Windows under QT-PREFIX. Usage: sh relink.sh QT-PREFIX [OUTPUT.exe]
