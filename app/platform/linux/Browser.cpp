@@ -1,7 +1,7 @@
+#include "DesktopServices.h"
 #include "Platform.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -47,17 +47,6 @@ void watch(QProcess *process, const std::function<void()> &failed)
         process->kill();
         process->waitForFinished();
     });
-}
-
-// Qt may log the address it fails to hand over: the whole address, and a
-// referral's carries what the user typed. Nothing is logged meanwhile.
-bool openQuietly(const QUrl &url)
-{
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &) {});
-    const bool opened = QDesktopServices::openUrl(url);
-    qInstallMessageHandler(previous);
-    return opened;
 }
 
 } // namespace

@@ -1,24 +1,9 @@
+#include "DesktopServices.h"
 #include "Platform.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace Platform {
-
-namespace {
-
-// Qt may log the address it fails to hand over: the whole address, and a
-// referral's carries what the user typed. Nothing is logged meanwhile.
-bool openQuietly(const QUrl &url)
-{
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &) {});
-    const bool opened = QDesktopServices::openUrl(url);
-    qInstallMessageHandler(previous);
-    return opened;
-}
-
-} // namespace
 
 qsizetype longestAddress()
 {
