@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>

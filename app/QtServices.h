@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services.h"
+#include "SingleInstance.h"
 
 #include <QRandomGenerator>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class InstanceChannel;
-class QLockFile;
 
 // The real services, on Qt's own facilities.
 class QtServices final : public Services
@@ -34,7 +34,7 @@ public:
 
 private:
     QRandomGenerator m_random;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<SingleInstance::Hold> m_lock;
     // The running copy's name on the instance channel, once the lock is taken or found held.
     QString m_channelName;
     std::unique_ptr<InstanceChannel> m_channel;

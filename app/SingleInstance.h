@@ -6,19 +6,27 @@
 
 #include <memory>
 
-class QLockFile;
-
-// The lock that keeps a second copy from starting: a QLockFile in a folder of
-// the user's own, and beside it the instance channel its holder listens on.
-// Only a lock whose channel answers refuses a start; anything else found in
-// its place is stale and is taken over. What is inside a lock file is Qt's
-// own business and is never read.
+// The lock that keeps a second copy from starting, in a folder of the user's
+// own, and beside it the instance channel its holder listens on. Each
+// platform takes it its own way (platform/*/Instance.cpp); a copy that ended,
+// however it ended, never leaves a lock that refuses a start.
 namespace SingleInstance {
+
+// Keeps the lock while it lives.
+class Hold
+{
+public:
+    Q_DISABLE_COPY_MOVE(Hold)
+    virtual ~Hold() = default;
+
+protected:
+    Hold() = default;
+};
 
 // Where the holder of the lock at that path listens (InstanceChannel).
 QString channelBeside(const QString &lockPath);
 
 // Takes the lock at path; the lock stays held while `held` lives.
-InstanceLock take(const QString &path, std::unique_ptr<QLockFile> &held);
+InstanceLock take(const QString &path, std::unique_ptr<Hold> &held);
 
 } // namespace SingleInstance

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 
@@ -22,7 +21,7 @@ inline int hold(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QString path = QString::fromLocal8Bit(argv[2]);
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<SingleInstance::Hold> lock;
     if (SingleInstance::take(path, lock) != InstanceLock::Acquired)
         return 1;
     InstanceChannel channel;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
@@ -138,12 +137,12 @@ void TestQtServices::aLockNobodyAnswersForIsTakenOver()
     {
         QtServices services;
         QCOMPARE(services.lockSingleInstance(), InstanceLock::Acquired);
-        qint64 pid = 0;
-        QVERIFY(QLockFile(lockPath()).getLockInfo(&pid, nullptr, nullptr));
-        QCOMPARE(pid, QCoreApplication::applicationPid());
+        services.answerSecondStarts([] {});
+        // Held now: another start is refused.
+        QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
     }
     // Released with its holder.
-    QVERIFY(!QFileInfo::exists(lockPath()));
+    QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::Acquired);
 }
 
 void TestQtServices::messageBoxesCarryTheApplicationTitle_data()

@@ -18,39 +18,43 @@ void limitTime(QLocalSocket *socket)
 
 } // namespace
 
-QByteArray InstanceChannel::request()
+// A named pipe, through Qt's local server.
+namespace {
+
+QLocalServer *serverOf(QObject *server)
 {
-    return QByteArrayLiteral("come forward\n");
+    return qobject_cast<QLocalServer *>(server);
 }
 
-QByteArray InstanceChannel::answer()
-{
-    return QByteArrayLiteral("done\n");
-}
+} // namespace
 
 InstanceChannel::InstanceChannel(QObject *parent)
     : QObject(parent)
-    , m_server(new QLocalServer(this))
 {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::serve);
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server, &QLocalServer::newConnection, this, &InstanceChannel::serve);
+    m_server = server;
 }
+
+InstanceChannel::~InstanceChannel() = default;
 
 bool InstanceChannel::listen(const QString &name)
 {
-    if (m_server->listen(name))
+    QLocalServer *server = serverOf(m_server);
+    if (server->listen(name))
         return true;
     // Left by a copy that ended without closing it: the lock says no copy
     // runs, so it is nobody's.
-    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
+    if (server->serverError() != QAbstractSocket::AddressInUseError)
         return false;
     QLocalServer::removeServer(name);
-    return m_server->listen(name);
+    return server->listen(name);
 }
 
 void InstanceChannel::serve()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+    while (QLocalSocket *socket = serverOf(m_server)->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         limitTime(socket);
         // Read only once the whole request is there; anything else is dropped.
@@ -68,15 +72,6 @@ void InstanceChannel::serve()
             socket->disconnectFromServer();
         });
     }
-}
-
-bool InstanceChannel::answersAt(const QString &name)
-{
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    const bool listening = socket.waitForConnected(timeLimitMs);
-    socket.abort();
-    return listening;
 }
 
 void InstanceChannel::call(const QString &name, const std::function<void(bool answered)> &done)

@@ -1,0 +1,216 @@
+#include "InstanceChannel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+// A Unix socket in the user's runtime folder, on the system's calls alone:
+// the channel is on every start's path, and Qt's network library, with what
+// it pulls in, would be loaded for it alone.
+namespace {
+
+constexpr int backlog = 8;
+
+// The name as a socket address; false where it is too long for one.
+bool addressOf(const QString &name, sockaddr_un &address)
+{
+    const QByteArray path = QFile::encodeName(name);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+int newSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// One end of a connection: reads what the other end sends until `wanted`
+// bytes are there, the other end hangs up or the time limit passes; then
+// calls `respond` once, with what arrived (short when it did not all
+// arrive), sends back what that answers, and hangs up.
+class Connection final : public QObject
+{
+    Q_OBJECT
+public:
+    using Respond = std::function<QByteArray(const QByteArray &heard)>;
+
+    Connection(int descriptor, qsizetype wanted, Respond respond, QObject *parent)
+        : QObject(parent)
+        , m_descriptor(descriptor)
+        , m_wanted(wanted)
+        , m_respond(std::move(respond))
+        , m_readable(new QSocketNotifier(descriptor, QSocketNotifier::Read, this))
+    {
+        connect(m_readable, &QSocketNotifier::activated, this, &Connection::read);
+        QTimer::singleShot(InstanceChannel::timeLimitMs, this, &Connection::finish);
+    }
+    ~Connection() override
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    static void send(int descriptor, const QByteArray &bytes)
+    {
+        // A few bytes into a fresh local socket: they fit, or the other end
+        // is gone and there is nobody to tell.
+        (void)::send(descriptor, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL);
+    }
+
+private:
+    void read()
+    {
+        char buffer[64];
+        for (;;) {
+            const ssize_t got = ::recv(m_descriptor, buffer, sizeof buffer, 0);
+            if (got > 0) {
+                m_received.append(buffer, static_cast<qsizetype>(got));
+                if (m_received.size() >= m_wanted)
+                    return finish();
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            return finish(); // hung up
+        }
+    }
+
+    void finish()
+    {
+        const Respond respond = std::exchange(m_respond, nullptr);
+        if (!respond)
+            return;
+        // Done with before responding: a response may run an event loop of
+        // its own (a message box), in which this connection is deleted.
+        m_readable->setEnabled(false);
+        const int descriptor = std::exchange(m_descriptor, -1);
+        const QByteArray heard = m_received.left(m_wanted);
+        deleteLater();
+        const QByteArray reply = respond(heard);
+        if (!reply.isEmpty())
+            send(descriptor, reply);
+        ::close(descriptor);
+    }
+
+    int m_descriptor;
+    qsizetype m_wanted;
+    Respond m_respond;
+    QSocketNotifier *m_readable;
+    QByteArray m_received;
+};
+
+} // namespace
+
+InstanceChannel::InstanceChannel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+InstanceChannel::~InstanceChannel()
+{
+    auto *listening = qobject_cast<QSocketNotifier *>(m_server);
+    if (!listening)
+        return;
+    listening->setEnabled(false);
+    ::close(static_cast<int>(listening->socket()));
+    ::unlink(QFile::encodeName(m_name).constData());
+}
+
+bool InstanceChannel::listen(const QString &name)
+{
+    sockaddr_un address;
+    if (m_server || !addressOf(name, address))
+        return false;
+    const int descriptor = newSocket();
+    if (descriptor < 0)
+        return false;
+    // Left by a copy that ended without closing it: only the lock's holder
+    // listens, so it is nobody's.
+    struct stat found = {};
+    if (::lstat(address.sun_path, &found) == 0 && !S_ISDIR(found.st_mode))
+        ::unlink(address.sun_path);
+    // Open to this user alone before anyone can connect.
+    const bool listening = ::bind(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+        && ::chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(descriptor, backlog) == 0;
+    if (!listening) {
+        ::close(descriptor);
+        return false;
+    }
+    m_name = name;
+    auto *notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &InstanceChannel::serve);
+    m_server = notifier;
+    return true;
+}
+
+void InstanceChannel::serve()
+{
+    const int listening = static_cast<int>(qobject_cast<QSocketNotifier *>(m_server)->socket());
+    for (;;) {
+        const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        // Only the whole request is answered; anything else is dropped.
+        new Connection(
+            descriptor, request().size(),
+            [this](const QByteArray &heard) {
+                if (heard != request())
+                    return QByteArray();
+                Q_EMIT called();
+                return answer();
+            },
+            this);
+    }
+}
+
+void InstanceChannel::call(const QString &name, const std::function<void(bool answered)> &done)
+{
+    // From the event loop, so that done never runs before call returns.
+    QTimer::singleShot(0, QCoreApplication::instance(), [name, done] {
+        sockaddr_un address;
+        const int descriptor = addressOf(name, address) ? newSocket() : -1;
+        if (descriptor < 0) {
+            done(false);
+            return;
+        }
+        // A local connection is taken or refused at once.
+        if (::connect(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            ::close(descriptor);
+            done(false);
+            return;
+        }
+        // Owned by the application, so nothing is left should the event loop
+        // end first.
+        Connection::send(descriptor, request());
+        new Connection(
+            descriptor, answer().size(),
+            [done](const QByteArray &heard) {
+                done(heard == answer());
+                return QByteArray();
+            },
+            QCoreApplication::instance());
+    });
+}
+
+#include "InstanceChannel.moc"
