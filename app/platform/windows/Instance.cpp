@@ -1,6 +1,5 @@
-#include "Platform.h"
-
 #include "InstanceChannel.h"
+#include "Platform.h"
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>
