@@ -116,8 +116,13 @@ void installQtTexts()
 QStringList available()
 {
     QStringList languages;
-    for (const QString &file : QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        languages.append(file.mid(prefix.size()).chopped(3));
+    // Matched by hand: a name filter is a regular expression, and compiling
+    // one would load the expression library on every start.
+    const QLatin1String suffix(".qm");
+    for (const QString &file : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            languages.append(file.mid(prefix.size()).chopped(suffix.size()));
+    }
     return languages;
 }
 

@@ -2,8 +2,12 @@
 """Start-up time (process start to its main window mapped) and peak resident
 memory of the program against a bare Qt Widgets window, interleaved runs,
 medians and ratios.
-Usage: startup.py PROGRAM BARE-WINDOW [RUNS] [--runner COMMAND] [--goals TIME MEMORY]
---runner starts both through a command (wine, for the Windows build)."""
+Also counts the shared libraries each has mapped when its window maps.
+Usage: startup.py PROGRAM BARE-WINDOW [RUNS] [--runner COMMAND] [--goals TIME MEMORY] [--accessibility]
+--runner starts both through a command (wine, for the Windows build);
+--accessibility starts both as a screen reader's user does: with Qt's
+accessibility on, on the session's accessibility bus (which the caller
+starts)."""
 
 import argparse
 import os
@@ -51,6 +55,16 @@ def peak_kib(pid):
     return 0
 
 
+def libraries(pid):
+    """The shared libraries the process has mapped; none under a runner,
+    whose own libraries would be counted."""
+    if RUNNER:
+        return 0
+    with open(f"/proc/{pid}/maps") as maps:
+        paths = {line.split()[-1] for line in maps if len(line.split()) >= 6}
+    return len([path for path in paths if ".so" in os.path.basename(path)])
+
+
 RUNNER = []
 
 
@@ -61,11 +75,12 @@ def run(connection, root, binary, caption, env):
     started = time.monotonic()
     process = subprocess.Popen(RUNNER + [binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = wait_for_map(connection, root, caption, started)
+    loaded = libraries(process.pid)
     time.sleep(0.3)  # the first paint belongs to the start
     peak = peak_kib(process.pid)
     process.kill()
     process.wait()
-    return (mapped - started) * 1000.0, peak
+    return (mapped - started) * 1000.0, peak, loaded
 
 
 def main():
@@ -75,6 +90,7 @@ def main():
     parser.add_argument("runs", nargs="?", type=int, default=51)
     parser.add_argument("--runner", default="")
     parser.add_argument("--goals", nargs=2, default=["<=1.05", "<=1.03"])
+    parser.add_argument("--accessibility", action="store_true")
     arguments = parser.parse_args()
     program, bare, runs = os.path.abspath(arguments.program), os.path.abspath(arguments.bare), arguments.runs
     RUNNER[:] = arguments.runner.split()
@@ -85,6 +101,10 @@ def main():
     runtime = tempfile.mkdtemp(prefix="kz-bench-runtime-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
     env = dict(os.environ)
     env["XDG_RUNTIME_DIR"] = runtime
+    if arguments.accessibility:
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    else:
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     env["XDG_CONFIG_HOME"] = os.path.join(home, "config")
     settings = os.path.join(env["XDG_CONFIG_HOME"], SETTINGS)
     os.makedirs(os.path.dirname(settings))
@@ -108,17 +128,18 @@ def main():
         shutil.rmtree(runtime, ignore_errors=True)
 
     def medians(name):
-        times, peaks = zip(*results[name])
-        return statistics.median(times), statistics.median(peaks)
+        return [statistics.median(column) for column in zip(*results[name])]
 
-    program_time, program_peak = medians("program")
-    bare_time, bare_peak = medians("bare")
+    program_time, program_peak, program_libraries = medians("program")
+    bare_time, bare_peak, bare_libraries = medians("bare")
     print(f"{'':28}{'program':>12}{'bare window':>14}{'ratio':>8}{'goal':>9}")
     print(f"{'start to window mapped, ms':28}{program_time:12.1f}{bare_time:14.1f}"
           f"{program_time / bare_time:8.3f}{time_goal:>9}")
     print(f"{'peak resident memory, KiB':28}{program_peak:12.0f}{bare_peak:14.0f}"
           f"{program_peak / bare_peak:8.3f}{memory_goal:>9}")
-    print(f"(median of {runs} interleaved runs each)")
+    if not RUNNER:
+        print(f"{'shared libraries at map':28}{program_libraries:12.0f}{bare_libraries:14.0f}")
+    print(f"(median of {runs} interleaved runs each; accessibility {'on' if arguments.accessibility else 'off'})")
 
 
 if __name__ == "__main__":

@@ -10,11 +10,22 @@ runtime=$(mktemp -d /dev/shm/kz-bench-XXXXXX 2> /dev/null || mktemp -d)
 config=$(mktemp -d)
 trap 'rm -rf "$runtime" "$config"' EXIT
 xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset")
+startup=(/usr/bin/python3 bench/startup.py build-release/app/kzlifepath build-release/bench/bare_window)
 for locale in C.UTF-8 de_DE.UTF-8; do
     echo "== start-up in $locale, against a bare Qt Widgets window"
-    LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= \
-        "${xvfb[@]}" /usr/bin/python3 bench/startup.py build-release/app/kzlifepath build-release/bench/bare_window 51
+    LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= "${xvfb[@]}" "${startup[@]}" 51
 done
+echo "== start-up as a screen reader's user starts it: Qt's accessibility on, an accessibility bus"
+# shellcheck disable=SC2016 # expanded by the session's shell
+dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2> /dev/null | grep -q "boolean true" && break
+        sleep 0.1
+    done
+    "$@"
+    kill %1' _ "${xvfb[@]}" "${startup[@]}" 31 --accessibility
 echo "== in the running program"
 XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" "${xvfb[@]}" build-release/bench/bench_cycles
 
