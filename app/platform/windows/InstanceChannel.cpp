@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+// A named pipe, through Qt's local server: the network library is linked
+// into the one program file anyway.
 namespace {
 
 // Ends a connection that has not finished within the time limit.
@@ -15,11 +17,6 @@ void limitTime(QLocalSocket *socket)
 {
     QTimer::singleShot(InstanceChannel::timeLimitMs, socket, [socket] { socket->abort(); });
 }
-
-} // namespace
-
-// A named pipe, through Qt's local server.
-namespace {
 
 QLocalServer *serverOf(QObject *server)
 {
