@@ -398,9 +398,9 @@ void TestQtServices::messagesLeaveRoomForTheTitleInTheDesktopsFont()
     QFont titleFont(QStringLiteral("DejaVu Sans"), 22);
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    // The title, and beside it an icon and a close button, each as wide as a
-    // bar that holds the font is high.
-    const int needed = metrics.horizontalAdvance(title) + 2 * metrics.height();
+    // The title, and beside it an icon and two buttons, each about one and a
+    // half times the font's height, as KDE's Breeze draws them.
+    const int needed = metrics.horizontalAdvance(title) + 3 * metrics.height() * 3 / 2;
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 wide for a title that needs %2").arg(width).arg(needed)));
 }
 

@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QUrl>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +24,9 @@ namespace {
 // Beside the title: the window's icon, its close button and, on some
 // desktops, more buttons; each about as wide as the bar is high.
 constexpr int titleBarButtons = 4;
+
+// How wide a title bar button is, in heights of the bar's font.
+constexpr double buttonPerFontHeight = 5.0 / 3.0;
 
 // A title font the desktop does not tell may well be larger than Qt's guess
 // at it: a quarter more room for the title.
@@ -119,8 +123,10 @@ int titleBarWidth(const QWidget *window, const QString &title)
         // the guess is nearer: the wider of the two holds for both.
         const QFontMetrics metrics(*desktopFont);
         textWidth = std::max(textWidth, metrics.horizontalAdvance(title));
-        // A bar grows with its font, and its buttons with the bar.
-        buttonWidth = std::max(buttonWidth, metrics.height());
+        // A bar grows with its font, and its buttons with the bar: KDE's
+        // Breeze, among the roomiest, gives each button about one and a half
+        // times the font's height, and spacing.
+        buttonWidth = std::max(buttonWidth, qCeil(metrics.height() * buttonPerFontHeight));
     } else {
         textWidth += textWidth / unknownFontMarginDivisor;
     }
