@@ -18,6 +18,7 @@ constexpr Qt::WindowStates growingStates = Qt::WindowMaximized | Qt::WindowFullS
 // bars of the Qt the program is built with follow the window's hints.
 class GrowingRefusal final : public QObject
 {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -51,3 +52,5 @@ void offerNoMaximising(QWidget *window)
 }
 
 } // namespace FixedWindow
+
+#include "FixedWindow.moc"
