@@ -2,6 +2,7 @@
 #include "AppIcon.h"
 #include "ApplicationSetup.h"
 #include "Look.h"
+#include "MessageBoxes.h"
 #include "Platform.h"
 #include "Program.h"
 #include "QtServices.h"
@@ -81,6 +82,8 @@ int main(int argc, char *argv[])
     configureApplication();
     Translations::install(QLocale::system().uiLanguages());
     Look::preferHanFormsInDesktopFont();
+    // The message boxes make room for their title in the desktop's font.
+    MessageBoxes::setTitleFontSource(&Platform::titleBarFont);
 
     Accessibility::install();
 

@@ -52,7 +52,12 @@ private Q_SLOTS:
     void everyLetterBecomesItsCapitalHoweverTyped();
     void aboutWindowIsModalAndKeepsItsContent_data();
     void aboutWindowIsModalAndKeepsItsContent();
+    void fixedWindowsOfferNoMaximising_data();
+    void fixedWindowsOfferNoMaximising();
     void accessibilityReachesTheProgramsOwnWindowsOnly();
+
+private:
+    static void checkOffersNoMaximising(QWidget *window);
 };
 
 void TestWindows::mainWindowStartsAsDesigned()
@@ -427,6 +432,61 @@ void TestWindows::aboutWindowIsModalAndKeepsItsContent()
     const QUrl fullBrand(QStringLiteral("https://help.kzsoftworks.example/fully-branded.html"));
     QCOMPARE(m_services->openedUrls, (QList<QUrl>{home, fullBrand, home, fullBrand}));
     QVERIFY(mainWindow()->isVisible());
+}
+
+void TestWindows::fixedWindowsOfferNoMaximising_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"main", "result", "about", "farewell"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void TestWindows::fixedWindowsOfferNoMaximising()
+{
+    QFETCH(QString, window);
+    if (window == QLatin1String("main")) {
+        checkOffersNoMaximising(mainWindow());
+    } else if (window == QLatin1String("result")) {
+        QVERIFY(fillNames());
+        QVERIFY(pressNext());
+        checkOffersNoMaximising(m_program->resultWindow());
+    } else if (window == QLatin1String("farewell")) {
+        checkOffersNoMaximising(farewell());
+    } else {
+        bool checked = false;
+        QTimer::singleShot(0, this, [&checked] {
+            auto *about = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            // Whatever happens below, the window does not outlive the test.
+            QTimer::singleShot(5000, about, &QDialog::reject);
+            checkOffersNoMaximising(about);
+            checked = true;
+            about->reject();
+        });
+        QVERIFY(trigger(mainWindow(), "mnuAbout"));
+        QVERIFY(checked);
+    }
+}
+
+// A window of fixed size: no maximise or full-screen button asked of the
+// title bar, and a maximising asked all the same (as Qt's own Wayland title
+// bar does) turned back, the window as it was.
+void TestWindows::checkOffersNoMaximising(QWidget *window)
+{
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY2(!(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint)),
+             qPrintable(QString::number(flags, 16)));
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    const QRect before = window->geometry();
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    QTRY_VERIFY(!window->isMaximized());
+    QCOMPARE(window->geometry(), before);
+    QVERIFY(window->isVisible());
 }
 
 // What screen readers are told differently from Qt is told of the

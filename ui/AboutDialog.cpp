@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "AppInfo.h"
+#include "FixedWindow.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PromotionLabels.h"
@@ -48,6 +49,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     setWindowIcon(AppIcon::icon());
     Look::paintReadingWindow(this);
     setFixedSize(Twips::toPixels(6825), Twips::toPixels(3840));
+    FixedWindow::offerNoMaximising(this);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "AppIcon.h"
 #include "AppInfo.h"
+#include "FixedWindow.h"
 #include "FrameBox.h"
 #include "HintFilter.h"
 #include "LinkLabel.h"
@@ -62,6 +63,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     setPalette(colours);
     setAutoFillBackground(true);
     setFixedSize(Twips::toPixels(11115), Twips::toPixels(4725));
+    FixedWindow::offerNoMaximising(this);
 
     buildHeader();
     QPushButton *exitButton = buildButtons();

@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "Accessibility.h"
 #include "AppInfo.h"
+#include "FixedWindow.h"
 #include "FlatComboBox.h"
 #include "FrameBox.h"
 #include "LifePath.h"
@@ -162,6 +163,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     // Fixed in size like the other windows, menu bar included: no resizing
     // and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FixedWindow::offerNoMaximising(this);
 }
 
 void MainWindow::buildControls()

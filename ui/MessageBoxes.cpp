@@ -11,8 +11,11 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QUrl>
+#include <QtMath>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace MessageBoxes {
 
@@ -21,6 +24,19 @@ namespace {
 // Beside the title: the window's icon, its close button and, on some
 // desktops, more buttons; each about as wide as the bar is high.
 constexpr int titleBarButtons = 4;
+
+// How wide a title bar button is, in heights of the bar's font.
+constexpr double buttonPerFontHeight = 5.0 / 3.0;
+
+// A title font the desktop does not tell may well be larger than Qt's guess
+// at it: a quarter more room for the title.
+constexpr int unknownFontMarginDivisor = 4;
+
+TitleFontSource &titleFontSource()
+{
+    static TitleFontSource source;
+    return source;
+}
 
 // The boxes' texts keep the context they were first translated in.
 class Texts
@@ -94,13 +110,32 @@ void showUnopenedAddress(const QUrl &url)
 
 int titleBarWidth(const QWidget *window, const QString &title)
 {
-    // The window manager draws the title, in its own font: the desktop's
-    // title font where the platform tells it, else the application's, and
-    // bold as most title bars are.
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const int barHeight = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(font).horizontalAdvance(title) + titleBarButtons * barHeight;
+    // The window manager draws the title, in its own font. Qt's guess at it:
+    // the title font of Qt's platform theme where it has one, else the
+    // application's, bold as most title bars are.
+    QFont guess = QApplication::font("QMdiSubWindowTitleBar");
+    guess.setBold(true);
+    int textWidth = QFontMetrics(guess).horizontalAdvance(title);
+    int buttonWidth = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const TitleFontSource &source = titleFontSource();
+    if (const std::optional<QFont> desktopFont = source ? source() : std::nullopt) {
+        // Where the title is drawn in Qt's own title bar (Wayland on GNOME),
+        // the guess is nearer: the wider of the two holds for both.
+        const QFontMetrics metrics(*desktopFont);
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(title));
+        // A bar grows with its font, and its buttons with the bar: KDE's
+        // Breeze, among the roomiest, gives each button about one and a half
+        // times the font's height, and spacing.
+        buttonWidth = std::max(buttonWidth, qCeil(metrics.height() * buttonPerFontHeight));
+    } else {
+        textWidth += textWidth / unknownFontMarginDivisor;
+    }
+    return textWidth + titleBarButtons * buttonWidth;
+}
+
+void setTitleFontSource(TitleFontSource source)
+{
+    titleFontSource() = std::move(source);
 }
 
 void fitTitle(QMessageBox *box)

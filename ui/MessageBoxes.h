@@ -2,6 +2,11 @@
 
 #include "Services.h"
 
+#include <QFont>
+
+#include <functional>
+#include <optional>
+
 class QMessageBox;
 class QString;
 class QUrl;
@@ -27,7 +32,14 @@ void showUnopenedAddress(const QUrl &url);
 // last before showing the box: setting its icon lays the box out anew.
 void fitTitle(QMessageBox *box);
 
-// The width a title bar needs for the title, with its icon and buttons.
+// The width a title bar needs for the title, with its icon and buttons: in
+// the desktop's title font where it is known, with a margin where not.
 int titleBarWidth(const QWidget *window, const QString &title);
+
+// Where the desktop's title font is learnt: asked each time a box is fitted.
+// Without it, or where it answers nothing, the title is measured in Qt's
+// guess at that font.
+using TitleFontSource = std::function<std::optional<QFont>()>;
+void setTitleFontSource(TitleFontSource source);
 
 } // namespace MessageBoxes

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Descriptions.h"
+#include "FixedWindow.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PromotionLabels.h"
@@ -23,6 +24,7 @@ ResultWindow::ResultWindow(Services &services, int number, const QString &name, 
     setFont(Look::verdana(Look::PointSize::body));
     Look::paintReadingWindow(this);
     setFixedSize(Twips::toPixels(6375), Twips::toPixels(5100));
+    FixedWindow::offerNoMaximising(this);
 
     const auto forum = PromotionLabels::addForumFrame(this, m_services, 60);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,5 +52,10 @@ void openUrl(const QUrl &url, const std::function<void()> &failed);
 // Licences.cpp: the file that tells the user the program's terms and the
 // licences of what it is linked with, where the program is installed.
 QString licencesFile();
+
+// TitleFont.cpp: the font the desktop's title bars are drawn in, as the
+// desktop tells it; nullopt where it tells none the program can read. Read
+// anew on each call, so a font changed meanwhile counts.
+std::optional<QFont> titleBarFont();
 
 } // namespace Platform

@@ -1,0 +1,114 @@
+"""The program on GNOME's compositor (mutter, nested in a window of the test's
+X display) as a native Wayland client, where the title bars are the
+program's own, drawn by Qt: the fixed main window does not take maximising,
+from the title bar's button or a double click. Runs inside a D-Bus session:
+    dbus-run-session -- test_gnome.py PATH-TO-PROGRAM"""
+
+import os
+import re
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+
+SOCKET = "wayland-kz-gnome"
+READING_BLUE = (124, 165, 231)
+# Where Qt 6.4's own title bar puts its maximise button: its centre from the
+# frame's right and top edges; and the frame's border outside the window.
+MAXIMISE_FROM_RIGHT = 40
+BUTTON_FROM_TOP = 15
+FRAME_BORDER = 3
+
+
+def nested_screen():
+    """The X window mutter shows its screen in (named only in _NET_WM_NAME,
+    which xdotool does not search)."""
+    found = re.search(r'(0x[0-9a-f]+) "mutter"', harness.tool("xwininfo", "-root", "-children"))
+    return int(found.group(1), 16) if found else None
+
+
+def screen_rows(window):
+    from Xlib import X, display
+    connection = display.Display()
+    try:
+        target = connection.create_resource_object("window", int(window))
+        size = target.get_geometry()
+        data = target.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
+    finally:
+        connection.close()
+    return [[(data[at + 2], data[at + 1], data[at]) for at in range(row * size.width * 4, (row + 1) * size.width * 4, 4)]
+            for row in range(size.height)]
+
+
+def reading_area(rows):
+    """Where the main window's light blue shows: left, top, right, bottom."""
+    spots = [(x, y) for y, row in enumerate(rows) for x, colour in enumerate(row) if colour == READING_BLUE]
+    if not spots:
+        return None
+    return (min(x for x, _ in spots), min(y for _, y in spots), max(x for x, _ in spots),
+            max(y for _, y in spots))
+
+
+def frame_top(rows, area):
+    """The top row of the window's frame, above its light blue: the first row
+    up the right edge that is no longer the window's light grey."""
+    x = area[2]
+    y = area[1]
+    while y > 0 and sum(rows[y - 1][x]) > 3 * 180:
+        y -= 1
+    return y
+
+
+def dark_near(rows, x, y, reach=6):
+    return any(sum(rows[row][column]) < 3 * 100
+               for row in range(y - reach, y + reach + 1) for column in range(x - reach, x + reach + 1))
+
+
+class GnomeTest(harness.ProgramTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.runtime = tempfile.mkdtemp(prefix="kz-gnome-")
+        os.chmod(cls.runtime, 0o700)
+        env = dict(os.environ, XDG_RUNTIME_DIR=cls.runtime)
+        cls.compositor = harness.start_service(
+            ["mutter", "--wayland", "--nested", "--no-x11", f"--wayland-display={SOCKET}"], env=env,
+            ready=lambda: os.path.exists(os.path.join(cls.runtime, SOCKET)) and nested_screen())
+
+    @classmethod
+    def tearDownClass(cls):
+        harness.stop_service(cls.compositor)
+
+    def click(self, x, y, times=1):
+        harness.move_mouse(x, y)
+        harness.xdotool("click", "--repeat", str(times), "--delay", "80", "1")
+
+    def test_the_main_window_does_not_take_maximising(self):
+        screen = nested_screen()
+        process = self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, SOCKET),
+                                     DISPLAY="")
+        placed = harness.wait_until(lambda: reading_area(screen_rows(screen)))
+        self.assertTrue(placed, "the main window did not appear")
+        # Left to settle, its title bar drawn.
+        time.sleep(1)
+        rows = screen_rows(screen)
+        placed = reading_area(rows)
+        top = frame_top(rows, placed)
+        button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
+        # The button is where it is looked for (the nested screen is at the
+        # display's top left corner), else the click below would prove nothing.
+        self.assertTrue(dark_near(rows, *button), f"no maximise button at {button}")
+        self.click(*button)
+        # Time for a maximising, and for it to be turned back.
+        time.sleep(1.5)
+        self.assertEqual(reading_area(screen_rows(screen)), placed, "maximised by the title bar's button")
+        self.click((placed[0] + placed[2]) // 2, top + BUTTON_FROM_TOP, times=2)
+        # Time for a maximising, and for it to be turned back.
+        time.sleep(1.5)
+        self.assertEqual(reading_area(screen_rows(screen)), placed, "maximised by a double click")
+        self.assertIsNone(process.poll())
+
+
+if __name__ == "__main__":
+    harness.run()
