@@ -110,7 +110,7 @@ bool TestRightToLeft::startIn(const QString &language)
     m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Translations::install({language});
-    m_program = std::make_unique<Program>(*m_services);
+    m_program = std::make_unique<Program>(Program::Services::of(*m_services));
     m_program->start();
     return mainWindow() != nullptr;
 }
