@@ -2,13 +2,24 @@
 
 #include "PrintedPages.h"
 
-#include <type_traits>
+#include <QObject>
 
-// Unmangled, so the loader finds it by PrintModule::entryName.
-extern "C" Q_DECL_EXPORT PrintOutcome kzAskAndPrint(QWidget *parent, const QTextDocument &document)
+namespace {
+
+// The module's one object, made by the plugin loader.
+class PrintModule final : public QObject, public Printing
 {
-    return PrintedPages::askAndPrint(parent, document);
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID KZ_PRINT_MODULE_IID)
+    Q_INTERFACES(Printing)
 
-// The loader's type and the entry's must agree.
-static_assert(std::is_same_v<PrintModule::Entry, decltype(&kzAskAndPrint)>);
+public:
+    PrintOutcome print(QWidget *parent, const QTextDocument &document) override
+    {
+        return PrintedPages::askAndPrint(parent, document);
+    }
+};
+
+} // namespace
+
+#include "PrintModule.moc"

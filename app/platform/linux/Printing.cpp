@@ -3,29 +3,25 @@
 #include "PrintModule.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QPluginLoader>
 
 namespace {
 
 // Where the build and the package put the module, from the program's folder.
 constexpr char moduleFromProgram[] = "/" KZ_PRINT_MODULE_FROM_PROGRAM;
 
-// The module's entry, loaded once and kept for the life of the process;
+// The module's printing, loaded once and kept for the life of the process;
 // null where it could not be loaded, which is tried again on the next print.
-PrintModule::Entry loadedEntry()
+Printing *loadedModule()
 {
-    static PrintModule::Entry entry = nullptr;
-    if (entry)
-        return entry;
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1String(moduleFromProgram));
-    if (!module.load()) {
-        qCWarning(lcProgram, "printing is not available: %s", qPrintable(module.errorString()));
-        return nullptr;
-    }
-    entry = reinterpret_cast<PrintModule::Entry>(module.resolve(PrintModule::entryName));
-    if (!entry)
-        qCWarning(lcProgram, "printing is not available: %s", qPrintable(module.errorString()));
-    return entry;
+    static Printing *module = nullptr;
+    if (module)
+        return module;
+    QPluginLoader loader(QCoreApplication::applicationDirPath() + QLatin1String(moduleFromProgram));
+    module = qobject_cast<Printing *>(loader.instance());
+    if (!module)
+        qCWarning(lcProgram, "printing is not available: %s", qPrintable(loader.errorString()));
+    return module;
 }
 
 } // namespace
@@ -34,8 +30,8 @@ namespace Platform {
 
 PrintOutcome print(QWidget *parent, const QTextDocument &document)
 {
-    const PrintModule::Entry askAndPrint = loadedEntry();
-    return askAndPrint ? askAndPrint(parent, document) : PrintOutcome::Failed;
+    Printing *module = loadedModule();
+    return module ? module->print(parent, document) : PrintOutcome::Failed;
 }
 
 } // namespace Platform
