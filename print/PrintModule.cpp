@@ -14,6 +14,11 @@ class PrintModule final : public QObject, public Printing
     Q_INTERFACES(Printing)
 
 public:
+    explicit PrintModule(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
     PrintOutcome print(QWidget *parent, const QTextDocument &document) override
     {
         return PrintedPages::askAndPrint(parent, document);

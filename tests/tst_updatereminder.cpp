@@ -102,7 +102,7 @@ void TestUpdateReminder::answerIsStoredAndYesOpensTheDownloadPage()
     reminder.run();
 
     QCOMPARE(services.messages.size(), 1);
-    const FakeServices::Message &question = services.messages.front();
+    const FakeServices::Message &question = services.messages.constFirst();
     QCOMPARE(question.text,
              QStringLiteral("There maybe an update to this software available\n"
                             "Do you want to check for an update?"));
@@ -146,7 +146,7 @@ void TestUpdateReminder::startUpAsksBeforeTheMainWindowShows()
         QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
         QCOMPARE(services.messages.size(), 1); // the main window's own run asks nothing
         // In a box of its own, on no window, Yes and No.
-        const FakeServices::Message &question = services.messages.front();
+        const FakeServices::Message &question = services.messages.constFirst();
         QCOMPARE(question.text, UpdateReminder::questionText());
         QCOMPARE(question.icon, MessageIcon::Information);
         QCOMPARE(question.buttons, MessageButtons::YesNo);

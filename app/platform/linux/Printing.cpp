@@ -8,7 +8,7 @@
 namespace {
 
 // Where the build and the package put the module, from the program's folder.
-constexpr char moduleFromProgram[] = "/" KZ_PRINT_MODULE_FROM_PROGRAM;
+constexpr QLatin1String moduleFromProgram("/" KZ_PRINT_MODULE_FROM_PROGRAM);
 
 // The module's printing, loaded once and kept for the life of the process;
 // null where it could not be loaded, which is tried again on the next print.
@@ -17,7 +17,7 @@ Printing *loadedModule()
     static Printing *module = nullptr;
     if (module)
         return module;
-    QPluginLoader loader(QCoreApplication::applicationDirPath() + QLatin1String(moduleFromProgram));
+    QPluginLoader loader(QCoreApplication::applicationDirPath() + moduleFromProgram);
     module = qobject_cast<Printing *>(loader.instance());
     if (!module)
         qCWarning(lcProgram, "printing is not available: %s", qPrintable(loader.errorString()));
