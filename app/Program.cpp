@@ -1,13 +1,17 @@
 #include "Program.h"
 
+#include "Browser.h"
 #include "DesktopWorkarounds.h"
 #include "FarewellWindow.h"
+#include "InstanceGuard.h"
 #include "MainWindow.h"
+#include "Messages.h"
 #include "Platform.h"
+#include "Process.h"
 #include "PromotionLabels.h"
+#include "RandomSource.h"
 #include "ResultWindow.h"
 #include "ScreenFit.h"
-#include "Services.h"
 #include "UpdateReminder.h"
 
 #include <QApplication>
@@ -15,10 +19,15 @@
 
 #include <algorithm>
 
-Program::Program(Services &services, QObject *parent)
+Program::Program(const Services &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
-    , m_updateReminder(std::make_unique<UpdateReminder>(services))
+    , m_updateReminder(std::make_unique<UpdateReminder>(
+          services.clock, services.settings, services.browser,
+          [&messages = services.messages](const QString &question) {
+              return messages.showMessage(nullptr, question, MessageIcon::Information, MessageButtons::YesNo)
+                  == MessageAnswer::Yes;
+          }))
 {
 }
 
@@ -55,14 +64,14 @@ FarewellWindow *Program::farewellWindow() const
 
 void Program::start()
 {
-    if (m_services.lockSingleInstance() == InstanceLock::HeldElsewhere) {
+    if (m_services.instance.lockSingleInstance() == InstanceLock::HeldElsewhere) {
         // The running copy comes forward first, so that the message shows in
         // front of it.
-        m_services.callRunningCopy([this] { refuseSecondStart(); });
+        m_services.instance.callRunningCopy([this] { refuseSecondStart(); });
         return;
     }
-    m_services.answerSecondStarts([this] { comeForward(); });
-    m_services.seedRandom();
+    m_services.instance.answerSecondStarts([this] { comeForward(); });
+    m_services.random.seedRandom();
     // The question, when due, comes before the main window is visible.
     m_updateReminder->run();
     showMainWindow();
@@ -71,7 +80,8 @@ void Program::start()
 
 void Program::refuseSecondStart()
 {
-    m_services.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information, MessageButtons::Ok);
+    m_services.messages.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information,
+                                    MessageButtons::Ok);
     shutDown();
 }
 
@@ -104,11 +114,11 @@ void Program::showMainWindow()
         // Creating the main window runs the reminder again; it asks at most
         // once a run.
         m_updateReminder->run();
-        auto *window = new MainWindow(m_services);
+        auto *window = new MainWindow(m_services.browser, m_services.messages);
         connect(window, &MainWindow::readingRequested, this, &Program::showReading);
         connect(window, &MainWindow::closing, this, [this, window] { windowClosing(window); });
         connect(window, &MainWindow::licencesRequested, this,
-                [this] { m_services.openUrl(QUrl::fromLocalFile(Platform::licencesFile())); });
+                [this] { m_services.browser.openUrl(QUrl::fromLocalFile(Platform::licencesFile())); });
         m_main = window;
         // Where it fits, the window manager places it; where it does not,
         // it is made to fit and placed here.
@@ -120,7 +130,7 @@ void Program::showMainWindow()
 
 void Program::chooseOffer()
 {
-    const int draw = PromotionLabels::drawOneToSix(m_services.randomUnit());
+    const int draw = PromotionLabels::drawOneToSix(m_services.random.randomUnit());
     if (m_main)
         m_main->setCoBrandOfferOnTop(draw % 2 == 1);
 }
@@ -129,7 +139,8 @@ void Program::showReading(int number, const QString &name, QDate birthDate)
 {
     if (m_result)
         closeWindow(m_result);
-    auto *window = new ResultWindow(m_services, number, name, birthDate);
+    auto *window = new ResultWindow(m_services.browser, m_services.messages, m_services.clipboard, m_services.printing,
+                                    number, name, birthDate);
     connect(window, &ResultWindow::backRequested, this, &Program::returnToMainWindow);
     connect(window, &ResultWindow::closing, this, [this, window] { windowClosing(window); });
     m_result = window;
@@ -162,7 +173,7 @@ void Program::createFarewell()
 {
     if (m_farewell || m_shuttingDown)
         return;
-    auto *window = new FarewellWindow(m_services);
+    auto *window = new FarewellWindow(m_services.browser, m_services.messages, m_services.random);
     connect(window, &FarewellWindow::exitRequested, this, &Program::shutDown);
     connect(window, &FarewellWindow::closing, this, [this, window] { windowClosing(window); });
     m_farewell = window;
@@ -226,5 +237,5 @@ void Program::shutDown()
     for (QWidget *window : all)
         closeWindow(window);
     m_ended = true;
-    m_services.endProcess(0);
+    m_services.process.endProcess(0);
 }

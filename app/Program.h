@@ -7,11 +7,19 @@
 
 #include <memory>
 
+class Browser;
+class Clipboard;
+class Clock;
 class FarewellWindow;
+class InstanceGuard;
 class MainWindow;
+class Messages;
+class Printing;
+class Process;
 class QWidget;
+class RandomSource;
 class ResultWindow;
-class Services;
+class SettingsStore;
 class UpdateReminder;
 
 // Start-up, shut-down and which windows exist. The windows only say what
@@ -22,7 +30,28 @@ class Program final : public QObject
 {
     Q_OBJECT
 public:
-    explicit Program(Services &services, QObject *parent = nullptr);
+    // Everything outside the process the program reaches, each through its
+    // own interface; each window is handed the ones it uses.
+    struct Services {
+        Browser &browser;
+        Messages &messages;
+        Clock &clock;
+        RandomSource &random;
+        Clipboard &clipboard;
+        Process &process;
+        InstanceGuard &instance;
+        SettingsStore &settings;
+        Printing &printing;
+
+        // Every interface from one object that has them all.
+        template<typename All>
+        static Services of(All &all)
+        {
+            return {all, all, all, all, all, all, all, all, all};
+        }
+    };
+
+    explicit Program(const Services &services, QObject *parent = nullptr);
     ~Program() override;
 
     // Runs once: instance lock, seeding, update reminder, main window, offer.
@@ -57,7 +86,7 @@ private:
     // Answers whether the window was one of the program's; it no longer is.
     bool forget(QWidget *window);
 
-    Services &m_services;
+    const Services m_services;
     std::unique_ptr<UpdateReminder> m_updateReminder;
     QPointer<MainWindow> m_main;
     QPointer<ResultWindow> m_result;

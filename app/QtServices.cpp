@@ -4,7 +4,6 @@
 #include "InstanceChannel.h"
 #include "MessageBoxes.h"
 #include "Platform.h"
-#include "PrintedPages.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 
@@ -23,13 +22,9 @@ QtServices::~QtServices() = default;
 
 void QtServices::openUrl(const QUrl &url)
 {
-    // Told later, even where the platform knows at once, so the box never
-    // opens inside the click that asked for the page.
     Platform::openUrl(url, [url] {
-        QTimer::singleShot(0, qApp, [url] {
-            Translations::installQtTexts();
-            MessageBoxes::showUnopenedAddress(url);
-        });
+        Translations::installQtTexts();
+        MessageBoxes::showUnopenedAddress(url);
     });
 }
 
@@ -126,5 +121,5 @@ PrintOutcome QtServices::print(QWidget *parent, const QTextDocument &document)
 {
     // The dialog's texts are Qt's own.
     Translations::installQtTexts();
-    return PrintedPages::askAndPrint(parent, document);
+    return Platform::print(parent, document);
 }

@@ -1,6 +1,14 @@
 #pragma once
 
-#include "Services.h"
+#include "Browser.h"
+#include "Clipboard.h"
+#include "Clock.h"
+#include "InstanceGuard.h"
+#include "Messages.h"
+#include "Printing.h"
+#include "Process.h"
+#include "RandomSource.h"
+#include "SettingsStore.h"
 #include "SingleInstance.h"
 
 #include <QRandomGenerator>
@@ -10,10 +18,20 @@
 
 class InstanceChannel;
 
-// The real services, on Qt's own facilities.
-class QtServices final : public Services
+// The real services, on Qt's own facilities: every interface to the world
+// outside the process, in one object that Program hands out piece by piece.
+class QtServices final : public Browser,
+                         public Messages,
+                         public Clock,
+                         public RandomSource,
+                         public Clipboard,
+                         public Process,
+                         public InstanceGuard,
+                         public SettingsStore,
+                         public Printing
 {
 public:
+    Q_DISABLE_COPY_MOVE(QtServices)
     QtServices();
     ~QtServices() override;
 

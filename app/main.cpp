@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
     Accessibility::install();
 
     QtServices services;
-    Program program(services);
+    Program program(Program::Services::of(services));
     program.start();
     if (program.hasEnded())
         return 0;

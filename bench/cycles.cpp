@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     configureApplication();
     QtServices services;
-    Program program(services);
+    Program program(Program::Services::of(services));
     program.start();
     if (program.hasEnded())
         return 1;

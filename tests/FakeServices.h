@@ -1,6 +1,14 @@
 #pragma once
 
-#include "Services.h"
+#include "Browser.h"
+#include "Clipboard.h"
+#include "Clock.h"
+#include "InstanceGuard.h"
+#include "Messages.h"
+#include "Printing.h"
+#include "Process.h"
+#include "RandomSource.h"
+#include "SettingsStore.h"
 
 #include <QDate>
 #include <QHash>
@@ -12,8 +20,16 @@
 #include <functional>
 
 // Records what the program asks of the outside world and answers from a
-// script the test sets up.
-class FakeServices final : public Services
+// script the test sets up: every interface in one, as QtServices has them.
+class FakeServices final : public Browser,
+                           public Messages,
+                           public Clock,
+                           public RandomSource,
+                           public Clipboard,
+                           public Process,
+                           public InstanceGuard,
+                           public SettingsStore,
+                           public Printing
 {
 public:
     struct Message {

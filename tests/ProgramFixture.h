@@ -50,7 +50,7 @@ private Q_SLOTS:
     void init()
     {
         m_services = std::make_unique<FakeServices>();
-        m_program = std::make_unique<Program>(*m_services);
+        m_program = std::make_unique<Program>(Program::Services::of(*m_services));
         m_program->start();
         QVERIFY(mainWindow());
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
@@ -125,7 +125,7 @@ protected:
             qWarning("installing %s gave \"%s\"", qPrintable(language), qPrintable(installed));
             return false;
         }
-        m_program = std::make_unique<Program>(*m_services);
+        m_program = std::make_unique<Program>(Program::Services::of(*m_services));
         m_program->start();
         return mainWindow() != nullptr;
     }

@@ -116,7 +116,7 @@ void TestLanguages::everyCaptionFitsItsControl()
     // The farewell window shows one of four support texts, drawn at random.
     for (const double draw : {0.25, 0.5, 0.75}) {
         m_services->nextRandoms = {draw};
-        FarewellWindow other(*m_services);
+        FarewellWindow other(*m_services, *m_services, *m_services);
         other.show();
         verifyCaptionsFit(&other);
     }

@@ -127,7 +127,7 @@ void TestLifecycle::secondCopyIsRefused()
 {
     FakeServices services;
     services.lockAnswer = InstanceLock::HeldElsewhere;
-    Program second(services);
+    Program second(Program::Services::of(services));
     second.start();
     QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
     QCOMPARE(services.runningCopyCalls, 1);
@@ -139,7 +139,7 @@ void TestLifecycle::secondCopyIsRefused()
 
     FakeServices unlockable;
     unlockable.lockAnswer = InstanceLock::Unavailable;
-    Program third(unlockable);
+    Program third(Program::Services::of(unlockable));
     third.start();
     QVERIFY(third.mainWindow());
     QVERIFY(unlockable.messages.isEmpty());

@@ -123,7 +123,7 @@ void TestLinks::drawDecidesWhichOfferIsOnTop()
 
     FakeServices services;
     services.nextRandoms = {draw};
-    Program program(services);
+    Program program(Program::Services::of(services));
     program.start();
     QCOMPARE(services.seedCount, 1);
     QWidget *main = program.mainWindow();

@@ -1,4 +1,3 @@
-#include "FakeServices.h"
 #include "Referral.h"
 #include "WebPages.h"
 
@@ -24,6 +23,9 @@ private Q_SLOTS:
 };
 
 namespace {
+
+// The longest address Linux hands to the browser.
+constexpr qsizetype longestAddress = 128 * 1024 - 1;
 
 Values valid()
 {
@@ -96,16 +98,9 @@ void TestReferral::firstFailingCheck()
 {
     QFETCH(Values, values);
     QFETCH(QString, message);
-    FakeServices services;
-    QCOMPARE(Referral::submit(services, nullptr, values), message.isEmpty());
-    if (message.isEmpty()) {
-        QVERIFY(services.messages.isEmpty());
-        QCOMPARE(services.openedUrls, QList<QUrl>{Referral::url(values)});
-    } else {
-        QCOMPARE(services.messageTexts(), QStringList{message});
-        QCOMPARE(services.messages.front().icon, MessageIcon::Stop);
-        QVERIFY(services.openedUrls.isEmpty());
-    }
+    const Referral::Checked checked = Referral::check(values, longestAddress);
+    QCOMPARE(checked.problem, message);
+    QCOMPARE(checked.address, message.isEmpty() ? Referral::url(values) : QUrl());
 }
 
 void TestReferral::addressCarriesExactlyWhatWasTyped_data()
@@ -183,7 +178,7 @@ void TestReferral::tooLongForTheBrowserIsSaidNotSent_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("sent");
     // Each "é" takes six characters once encoded, each "a" one.
-    const qsizetype room = FakeServices().longestAddress() - Referral::url(valid()).toEncoded().size();
+    const qsizetype room = longestAddress - Referral::url(valid()).toEncoded().size();
     QTest::newRow("just fits") << QString(room, QLatin1Char('a')) << true;
     QTest::newRow("one character over") << QString(room + 1, QLatin1Char('a')) << false;
     QTest::newRow("30,000 accented letters") << QString(30000, QChar(0xe9)) << false;
@@ -195,15 +190,13 @@ void TestReferral::tooLongForTheBrowserIsSaidNotSent()
     QFETCH(bool, sent);
     Values values = valid();
     values.message += message;
-    FakeServices services;
-    QCOMPARE(Referral::submit(services, nullptr, values), sent);
-    QCOMPARE(services.openedUrls.size(), sent ? 1 : 0);
+    const Referral::Checked checked = Referral::check(values, longestAddress);
     if (sent) {
-        QCOMPARE(services.openedUrls.front().toEncoded().size(), services.longestAddress());
-        QVERIFY(services.messages.isEmpty());
+        QVERIFY(checked.problem.isEmpty());
+        QCOMPARE(checked.address.toEncoded().size(), longestAddress);
     } else {
-        QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Please Shorten Your Referral Details")});
-        QCOMPARE(services.messages.front().icon, MessageIcon::Stop);
+        QCOMPARE(checked.problem, QStringLiteral("Please Shorten Your Referral Details"));
+        QVERIFY(checked.address.isEmpty());
     }
 }
 

@@ -50,18 +50,20 @@ private:
 
 namespace {
 
-using WindowMaker = std::function<std::unique_ptr<QWidget>(Services &)>;
+using WindowMaker = std::function<std::unique_ptr<QWidget>(FakeServices &)>;
 
 const std::map<QString, WindowMaker> &windowMakers()
 {
     static const std::map<QString, WindowMaker> makers = {
-        {QStringLiteral("main"), [](Services &services) { return std::make_unique<MainWindow>(services); }},
+        {QStringLiteral("main"), [](FakeServices &fake) { return std::make_unique<MainWindow>(fake, fake); }},
         {QStringLiteral("result"),
-         [](Services &services) {
-             return std::make_unique<ResultWindow>(services, 7, QStringLiteral("ANN LEE"), QDate(1990, 5, 17));
+         [](FakeServices &fake) {
+             return std::make_unique<ResultWindow>(fake, fake, fake, fake, 7, QStringLiteral("ANN LEE"),
+                                                   QDate(1990, 5, 17));
          }},
-        {QStringLiteral("farewell"), [](Services &services) { return std::make_unique<FarewellWindow>(services); }},
-        {QStringLiteral("about"), [](Services &services) { return std::make_unique<AboutDialog>(services); }},
+        {QStringLiteral("farewell"),
+         [](FakeServices &fake) { return std::make_unique<FarewellWindow>(fake, fake, fake); }},
+        {QStringLiteral("about"), [](FakeServices &fake) { return std::make_unique<AboutDialog>(fake); }},
     };
     return makers;
 }
@@ -80,7 +82,7 @@ QWidgetList designedControls(const QWidget *window)
 }
 
 // A window made and laid out as it will be shown, in the direction given.
-std::unique_ptr<QWidget> madeIn(Qt::LayoutDirection direction, const QString &which, Services &services)
+std::unique_ptr<QWidget> madeIn(Qt::LayoutDirection direction, const QString &which, FakeServices &services)
 {
     QGuiApplication::setLayoutDirection(direction);
     auto window = windowMakers().at(which)(services);
@@ -110,7 +112,7 @@ bool TestRightToLeft::startIn(const QString &language)
     m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Translations::install({language});
-    m_program = std::make_unique<Program>(*m_services);
+    m_program = std::make_unique<Program>(Program::Services::of(*m_services));
     m_program->start();
     return mainWindow() != nullptr;
 }

@@ -20,6 +20,20 @@ private Q_SLOTS:
     void anOrdinaryStartReadsTheStoreOnce();
 };
 
+namespace {
+
+// The question goes to the fake's message boxes; which box Program puts it
+// in is checked at start-up, below.
+UpdateReminder::Ask askThrough(FakeServices &services)
+{
+    return [&services](const QString &question) {
+        return services.showMessage(nullptr, question, MessageIcon::Information, MessageButtons::YesNo)
+            == MessageAnswer::Yes;
+    };
+}
+
+} // namespace
+
 void TestUpdateReminder::decidesByCalendarDays_data()
 {
     QTest::addColumn<QDate>("today");
@@ -56,7 +70,7 @@ void TestUpdateReminder::decidesByCalendarDays()
         services.settings.insert(UpdateReminder::settingsKey(), stored);
     const auto parsed = UpdateReminder::parseStoredDate(services.readSetting(UpdateReminder::settingsKey()));
 
-    UpdateReminder reminder(services);
+    UpdateReminder reminder(services, services, services, askThrough(services));
     reminder.run();
 
     QCOMPARE(services.messages.size(), asks ? 1 : 0);
@@ -84,23 +98,21 @@ void TestUpdateReminder::answerIsStoredAndYesOpensTheDownloadPage()
     FakeServices services;
     services.settings.insert(UpdateReminder::settingsKey(), QStringLiteral("2026-11-01"));
     services.nextAnswers = {answer};
-    UpdateReminder reminder(services);
+    UpdateReminder reminder(services, services, services, askThrough(services));
     reminder.run();
 
     QCOMPARE(services.messages.size(), 1);
-    const FakeServices::Message &question = services.messages.front();
+    const FakeServices::Message &question = services.messages.constFirst();
     QCOMPARE(question.text,
              QStringLiteral("There maybe an update to this software available\n"
                             "Do you want to check for an update?"));
-    QCOMPARE(question.icon, MessageIcon::Information);
-    QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));
     QCOMPARE(services.openedUrls.size(), downloadsOpened);
     if (downloadsOpened)
         QCOMPARE(services.openedUrls.front(), WebPages::address(WebPages::Page::Download));
 
     // The same day again: nothing.
-    UpdateReminder later(services);
+    UpdateReminder later(services, services, services, askThrough(services));
     later.run();
     QCOMPARE(services.messages.size(), 1);
 }
@@ -110,7 +122,7 @@ void TestUpdateReminder::unwritableStoreAsksAtMostOncePerRun()
     FakeServices services;
     services.settings.insert(UpdateReminder::settingsKey(), QStringLiteral("2026-01-01"));
     services.settingsWritable = false;
-    UpdateReminder reminder(services);
+    UpdateReminder reminder(services, services, services, askThrough(services));
     reminder.run();
     reminder.run();
     QCOMPARE(services.messages.size(), 1);
@@ -129,10 +141,16 @@ void TestUpdateReminder::startUpAsksBeforeTheMainWindowShows()
                 visibleWhileAsked.append(window);
     };
     {
-        Program program(services);
+        Program program(Program::Services::of(services));
         program.start();
         QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
         QCOMPARE(services.messages.size(), 1); // the main window's own run asks nothing
+        // In a box of its own, on no window, Yes and No.
+        const FakeServices::Message &question = services.messages.constFirst();
+        QCOMPARE(question.text, UpdateReminder::questionText());
+        QCOMPARE(question.icon, MessageIcon::Information);
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QVERIFY(!question.hadParent);
         QVERIFY(visibleWhileAsked.isEmpty());
         QCOMPARE(services.openedUrls, QList<QUrl>{WebPages::address(WebPages::Page::Download)});
         QCOMPARE(services.settings.value(UpdateReminder::settingsKey()), QStringLiteral("2026-12-12"));
@@ -146,7 +164,7 @@ void TestUpdateReminder::anOrdinaryStartReadsTheStoreOnce()
     FakeServices services;
     services.settings.insert(UpdateReminder::settingsKey(), QStringLiteral("2026-12-10"));
     {
-        Program program(services);
+        Program program(Program::Services::of(services));
         program.start();
         QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
     }

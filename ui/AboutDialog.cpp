@@ -6,7 +6,6 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PromotionLabels.h"
-#include "Services.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -40,7 +39,7 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-AboutDialog::AboutDialog(Services &services, QWidget *parent)
+AboutDialog::AboutDialog(Browser &browser, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -71,7 +70,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
 
     auto *homePageLink = addLink(this, "lblHomePage", tr("Click here to visit Runeforum"));
     Twips::place(homePageLink, 2640, 1800, 4050, 195);
-    PromotionLabels::openOnClick(homePageLink, services, WebPages::Page::Home);
+    PromotionLabels::openOnClick(homePageLink, browser, WebPages::Page::Home);
 
     Twips::place(addLabel(this, "Label3",
                           tr("Home Business Opportunity. Start your own Internet business and make "
@@ -82,7 +81,7 @@ AboutDialog::AboutDialog(Services &services, QWidget *parent)
     auto *fullBrandLink = addLink(this, "lblCoBrand", tr(" Click here for more details."));
     Twips::place(fullBrandLink, 4320, 2880, 2415, 195);
     // The "more details" of the full-branding text beside it.
-    PromotionLabels::openOnClick(fullBrandLink, services, WebPages::Page::FullBrand);
+    PromotionLabels::openOnClick(fullBrandLink, browser, WebPages::Page::FullBrand);
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));

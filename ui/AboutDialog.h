@@ -2,12 +2,12 @@
 
 #include <QDialog>
 
-class Services;
+class Browser;
 
 // Names the program and carries two links to the publisher's pages.
 class AboutDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutDialog(Services &services, QWidget *parent = nullptr);
+    explicit AboutDialog(Browser &browser, QWidget *parent = nullptr);
 };

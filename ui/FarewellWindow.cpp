@@ -3,14 +3,16 @@
 #include "Accessibility.h"
 #include "AppIcon.h"
 #include "AppInfo.h"
+#include "Browser.h"
 #include "FixedWindow.h"
 #include "FrameBox.h"
 #include "HintFilter.h"
 #include "LinkLabel.h"
 #include "Look.h"
+#include "Messages.h"
 #include "PromotionLabels.h"
+#include "RandomSource.h"
 #include "Referral.h"
-#include "Services.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -46,9 +48,10 @@ QLabel *addParagraph(QWidget *parent, const char *name, const QString &text, con
 
 } // namespace
 
-FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
+FarewellWindow::FarewellWindow(Browser &browser, Messages &messages, RandomSource &random, QWidget *parent)
     : QWidget(parent)
-    , m_services(services)
+    , m_browser(browser)
+    , m_messages(messages)
     , m_hints(new HintFilter(this))
 {
     Accessibility::adopt(this);
@@ -65,7 +68,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     setFixedSize(Twips::toPixels(11115), Twips::toPixels(4725));
     FixedWindow::offerNoMaximising(this);
 
-    buildHeader();
+    buildHeader(random);
     QPushButton *exitButton = buildButtons();
     QPushButton *submitButton = buildReferralFrame();
     QWidget *catalogueLink = buildCatalogueFrame();
@@ -82,7 +85,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-void FarewellWindow::buildHeader()
+void FarewellWindow::buildHeader(RandomSource &random)
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
@@ -96,8 +99,8 @@ void FarewellWindow::buildHeader()
     captionLabel->setFont(Look::msSansSerif(Look::PointSize::farewellCaption));
     Twips::place(captionLabel, 1080, 240, 4440, 435);
 
-    m_services.seedRandom();
-    const QString support = supportText(supportTextIndex(m_services.randomUnit()));
+    random.seedRandom();
+    const QString support = supportText(supportTextIndex(random.randomUnit()));
     Twips::place(addParagraph(this, "Label2", support, Look::verdana(Look::PointSize::heading, Look::FontStyle::Bold)),
                  120, 840, 6975, 1095);
 }
@@ -191,7 +194,7 @@ QWidget *FarewellWindow::buildCatalogueFrame()
     link->makeRoomForMarks(PromotionLabels::insideEdge(frame));
     // Before the page opens: connected first, so it runs first.
     connect(link, &LinkLabel::clicked, this, &FarewellWindow::stepDownForPage);
-    PromotionLabels::openOnClick(link, m_services, WebPages::Page::Catalogue);
+    PromotionLabels::openOnClick(link, m_browser, WebPages::Page::Catalogue);
     return link;
 }
 
@@ -233,7 +236,7 @@ bool FarewellWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the two address boxes are watched here.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-        m_services.showMessage(this, tr("Email Address Cannot Contain Space"), MessageIcon::Stop, MessageButtons::Ok);
+        m_messages.showMessage(this, tr("Email Address Cannot Contain Space"), MessageIcon::Stop, MessageButtons::Ok);
         static_cast<QWidget *>(watched)->setFocus();
         return true;
     }
@@ -265,9 +268,13 @@ void FarewellWindow::submitReferral()
     // A refused referral only shows a message, after which the window is
     // active, and on top, again.
     stepDownForPage();
-    Referral::submit(
-        m_services, this,
-        {m_nameEdit->text(), m_emailEdit->text(), messageText(), m_friendNameEdit->text(), m_friendEmailEdit->text()});
+    const Referral::Checked checked = Referral::check(
+        {m_nameEdit->text(), m_emailEdit->text(), messageText(), m_friendNameEdit->text(), m_friendEmailEdit->text()},
+        m_browser.longestAddress());
+    if (checked.problem.isEmpty())
+        m_browser.openUrl(checked.address);
+    else
+        m_messages.showMessage(this, checked.problem, MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void FarewellWindow::visitForum()
@@ -276,7 +283,7 @@ void FarewellWindow::visitForum()
         return;
     m_visitForumButton->setChecked(false);
     stepDownForPage();
-    WebPages::open(m_services, WebPages::Page::Home);
+    WebPages::open(m_browser, WebPages::Page::Home);
 }
 
 void FarewellWindow::closeEvent(QCloseEvent *event)

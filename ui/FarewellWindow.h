@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+class Browser;
 class HintFilter;
+class Messages;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class Services;
+class RandomSource;
 
 // The farewell window: shown on the way out, invites a referral; its Exit
 // and its close box end the program.
@@ -15,7 +17,7 @@ class FarewellWindow final : public QWidget
     Q_OBJECT
 public:
     // Reseeds the draw and chooses one of the support texts.
-    explicit FarewellWindow(Services &services, QWidget *parent = nullptr);
+    FarewellWindow(Browser &browser, Messages &messages, RandomSource &random, QWidget *parent = nullptr);
 
     static QString supportText(int index);
     // A draw in [0, 1) as the index of a support text, 0 to 3.
@@ -32,7 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildHeader();
+    // Reseeds the draw, which chooses the support text.
+    void buildHeader(RandomSource &random);
     // The forum button and Exit; answers Exit.
     QPushButton *buildButtons();
     // Answers the frame's button, which comes second in the tab order.
@@ -50,7 +53,8 @@ private:
     // The message box keeps its line breaks as CR LF, as it was designed.
     QString messageText() const;
 
-    Services &m_services;
+    Browser &m_browser;
+    Messages &m_messages;
     HintFilter *m_hints = nullptr;
     QPushButton *m_visitForumButton = nullptr;
     QLineEdit *m_nameEdit = nullptr;

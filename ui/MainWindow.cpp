@@ -9,10 +9,10 @@
 #include "LifePath.h"
 #include "LinkLabel.h"
 #include "Look.h"
+#include "Messages.h"
 #include "PromotionLabels.h"
 #include "Referral.h"
 #include "ScreenFit.h"
-#include "Services.h"
 #include "Twips.h"
 #include "Validation.h"
 #include "WebPages.h"
@@ -148,9 +148,10 @@ FrameBox *addFrame(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-MainWindow::MainWindow(Services &services, QWidget *parent)
+MainWindow::MainWindow(Browser &browser, Messages &messages, QWidget *parent)
     : QMainWindow(parent)
-    , m_services(services)
+    , m_browser(browser)
+    , m_messages(messages)
 {
     Accessibility::adopt(this);
     setObjectName(QStringLiteral("frmMain"));
@@ -177,10 +178,10 @@ void MainWindow::buildControls()
     client->setFixedSize(Twips::toPixels(6405), Twips::toPixels(3465));
     setCentralWidget(client);
 
-    m_forumLink = PromotionLabels::addForumFrame(client, m_services, 80).link;
+    m_forumLink = PromotionLabels::addForumFrame(client, m_browser, 80).link;
     FrameBox *nameFrame = buildNameFrame(client);
     buildBirthFrame(nameFrame);
-    const auto offer = PromotionLabels::addOfferFrame(client, m_services, 80, 2520, 160);
+    const auto offer = PromotionLabels::addOfferFrame(client, m_browser, 80, 2520, 160);
     m_coBrandLink = offer.coBrandLink;
     m_fullBrandLink = offer.fullBrandLink;
     buildHiddenExitButton(client);
@@ -265,7 +266,7 @@ void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     const auto addPageEntry = [this](QMenu *menu, const char *name, const QString &caption, WebPages::Page page) {
-        QAction *action = menu->addAction(caption, this, [this, page] { WebPages::open(m_services, page); });
+        QAction *action = menu->addAction(caption, this, [this, page] { WebPages::open(m_browser, page); });
         action->setObjectName(QLatin1String(name));
         return action;
     };
@@ -288,13 +289,13 @@ void MainWindow::buildMenus()
 
     QAction *donate = bar->addAction(tr("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [this] { WebPages::open(m_services, WebPages::Page::Donate); });
+    connect(donate, &QAction::triggered, this, [this] { WebPages::open(m_browser, WebPages::Page::Donate); });
 
     // Switched off by design; shown greyed so the bar looks as designed.
     QAction *makeMoney = bar->addAction(tr("Make Money &Online"));
     makeMoney->setObjectName(QStringLiteral("mkmoney"));
     makeMoney->setEnabled(false);
-    connect(makeMoney, &QAction::triggered, this, [this] { WebPages::open(m_services, WebPages::Page::FullBrand); });
+    connect(makeMoney, &QAction::triggered, this, [this] { WebPages::open(m_browser, WebPages::Page::FullBrand); });
 }
 
 void MainWindow::fillDateLists()
@@ -336,7 +337,7 @@ bool MainWindow::validateInput(const LifePath::BirthInput &input)
     const LifePath::ValidationResult result = LifePath::validateInput(input);
     if (result.accepted)
         return true;
-    m_services.showMessage(this, result.message, MessageIcon::Information, MessageButtons::Ok);
+    m_messages.showMessage(this, result.message, MessageIcon::Information, MessageButtons::Ok);
     switch (result.focus) {
     case LifePath::InputField::FirstName:
         m_firstNameEdit->setFocus();
@@ -390,7 +391,7 @@ QString MainWindow::typedName() const
 
 void MainWindow::about()
 {
-    AboutDialog dialog(m_services, this);
+    AboutDialog dialog(m_browser, this);
     ScreenFit::fitSize(&dialog);
     ScreenFit::centre(&dialog);
     dialog.exec();

@@ -11,8 +11,9 @@ class FrameBox;
 class LinkLabel;
 class QComboBox;
 class QLineEdit;
+class Browser;
+class Messages;
 class QPushButton;
-class Services;
 
 // The main window: name, date of birth and Next.
 class MainWindow final : public QMainWindow
@@ -23,7 +24,7 @@ public:
     static constexpr int firstYear = 1900;
     static constexpr int lastYear = 2050;
 
-    explicit MainWindow(Services &services, QWidget *parent = nullptr);
+    MainWindow(Browser &browser, Messages &messages, QWidget *parent = nullptr);
 
     // Puts the co-branding offer, or the full-branding one, on top in its frame.
     void setCoBrandOfferOnTop(bool coBrand);
@@ -58,7 +59,8 @@ private:
     void buildMenus();
     void fillDateLists();
 
-    Services &m_services;
+    Browser &m_browser;
+    Messages &m_messages;
 
     QLineEdit *m_firstNameEdit = nullptr;
     QLineEdit *m_middleNameEdit = nullptr;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <QtMath>
 
@@ -86,9 +87,10 @@ MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, Messa
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-void showUnopenedAddress(const QUrl &url)
+namespace {
+
+void openUnopenedAddressBox(const QUrl &url)
 {
-    qCWarning(lcProgram, "the web browser could not be started");
     QMessageBox *box = newBox(QMessageBox::Warning,
                               Texts::tr("The web browser could not be started. To see the page, copy its "
                                         "address below into a web browser."),
@@ -106,6 +108,14 @@ void showUnopenedAddress(const QUrl &url)
     }
     fitTitle(box);
     box->open();
+}
+
+} // namespace
+
+void showUnopenedAddress(const QUrl &url)
+{
+    qCWarning(lcProgram, "the web browser could not be started");
+    QTimer::singleShot(0, qApp, [url] { openUnopenedAddressBox(url); });
 }
 
 int titleBarWidth(const QWidget *window, const QString &title)

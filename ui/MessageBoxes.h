@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "Messages.h"
 
 #include <QFont>
 
@@ -23,7 +23,8 @@ MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, Messa
 
 // No browser took the address: the user is told so, on the window they are
 // looking at, with the address shown whole and selectable, so that nothing
-// typed for a referral is lost. Returns at once.
+// typed for a referral is lost. Returns at once; the box opens once control
+// is back in the event loop, never inside the click that asked for the page.
 void showUnopenedAddress(const QUrl &url);
 
 // Widens the box, where its text and buttons leave it narrower, until the

@@ -53,7 +53,7 @@ qint16 drawOneToSix(double unit)
     return static_cast<qint16>(qBound(1, draw, 6));
 }
 
-ForumFrame addForumFrame(QWidget *window, Services &services, int frameLeft)
+ForumFrame addForumFrame(QWidget *window, Browser &browser, int frameLeft)
 {
     ForumFrame forum;
     forum.frame = new FrameBox(QString(), window);
@@ -66,7 +66,7 @@ ForumFrame addForumFrame(QWidget *window, Services &services, int frameLeft)
     Look::setTextColour(forum.link, Qt::white);
     Twips::place(forum.link, 120, 135, 6120, 585);
     forum.link->makeRoomForMarks(insideEdge(forum.frame));
-    openOnClick(forum.link, services, WebPages::Page::Home);
+    openOnClick(forum.link, browser, WebPages::Page::Home);
     return forum;
 }
 
@@ -87,7 +87,7 @@ LinkLabel *addOfferLabel(FrameBox *frame, const char *name, const QString &capti
 
 } // namespace
 
-OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int frameTop, int coBrandTop)
+OfferFrame addOfferFrame(QWidget *window, Browser &browser, int frameLeft, int frameTop, int coBrandTop)
 {
     OfferFrame offer;
     offer.frame = new FrameBox(QString(), window);
@@ -95,8 +95,8 @@ OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int
     Twips::place(offer.frame, frameLeft, frameTop, 6300, 855);
     offer.coBrandLink = addOfferLabel(offer.frame, "lblCobrand", coBrandCaption(), coBrandTop);
     offer.fullBrandLink = addOfferLabel(offer.frame, "lblFullBrand", fullBrandCaption(), 165);
-    openOnClick(offer.coBrandLink, services, WebPages::Page::CoBrand);
-    openOnClick(offer.fullBrandLink, services, WebPages::Page::FullBrand);
+    openOnClick(offer.coBrandLink, browser, WebPages::Page::CoBrand);
+    openOnClick(offer.fullBrandLink, browser, WebPages::Page::FullBrand);
     // The covered label is also hidden, so neither the mouse, the keyboard nor
     // a screen reader reaches it.
     offer.fullBrandLink->raise();
@@ -104,9 +104,9 @@ OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int
     return offer;
 }
 
-void openOnClick(LinkLabel *link, Services &services, WebPages::Page page)
+void openOnClick(LinkLabel *link, Browser &browser, WebPages::Page page)
 {
-    QObject::connect(link, &LinkLabel::clicked, link, [&services, page] { WebPages::open(services, page); });
+    QObject::connect(link, &LinkLabel::clicked, link, [&browser, page] { WebPages::open(browser, page); });
 }
 
 } // namespace PromotionLabels

@@ -8,8 +8,8 @@ class LinkLabel;
 class FrameBox;
 class QRect;
 class QString;
+class Browser;
 class QWidget;
-class Services;
 
 // The forum label across the top and the two stacked offer labels lower
 // down, shared by the main and result windows.
@@ -26,7 +26,7 @@ struct ForumFrame {
     LinkLabel *link = nullptr;
 };
 // Each frame's labels open their pages when clicked.
-ForumFrame addForumFrame(QWidget *window, Services &services, int frameLeft);
+ForumFrame addForumFrame(QWidget *window, Browser &browser, int frameLeft);
 
 struct OfferFrame {
     FrameBox *frame = nullptr;
@@ -34,10 +34,10 @@ struct OfferFrame {
     LinkLabel *fullBrandLink = nullptr;
 };
 // The full-branding offer ends up on top, as designed.
-OfferFrame addOfferFrame(QWidget *window, Services &services, int frameLeft, int frameTop, int coBrandTop);
+OfferFrame addOfferFrame(QWidget *window, Browser &browser, int frameLeft, int frameTop, int coBrandTop);
 
 // A link that opens a page of the publisher's when clicked.
-void openOnClick(LinkLabel *link, Services &services, WebPages::Page page);
+void openOnClick(LinkLabel *link, Browser &browser, WebPages::Page page);
 
 // The part of a frame inside its edge, where a link may make room for marks.
 QRect insideEdge(const FrameBox *frame);

@@ -1,21 +1,26 @@
 #include "ResultWindow.h"
 
 #include "Accessibility.h"
+#include "Clipboard.h"
 #include "Descriptions.h"
 #include "FixedWindow.h"
 #include "LinkLabel.h"
 #include "Look.h"
+#include "Messages.h"
+#include "Printing.h"
 #include "PromotionLabels.h"
-#include "Services.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-ResultWindow::ResultWindow(Services &services, int number, const QString &name, QDate birthDate, QWidget *parent)
+ResultWindow::ResultWindow(Browser &browser, Messages &messages, Clipboard &clipboard, Printing &printing, int number,
+                           const QString &name, QDate birthDate, QWidget *parent)
     : QWidget(parent)
-    , m_services(services)
+    , m_messages(messages)
+    , m_clipboard(clipboard)
+    , m_printing(printing)
 {
     Accessibility::adopt(this);
     setObjectName(QStringLiteral("frmLifepathNo"));
@@ -26,7 +31,7 @@ ResultWindow::ResultWindow(Services &services, int number, const QString &name, 
     setFixedSize(Twips::toPixels(6375), Twips::toPixels(5100));
     FixedWindow::offerNoMaximising(this);
 
-    const auto forum = PromotionLabels::addForumFrame(this, m_services, 60);
+    const auto forum = PromotionLabels::addForumFrame(this, browser, 60);
 
     m_readingView = new QPlainTextEdit(this);
     m_readingView->setObjectName(QStringLiteral("txtDisplay"));
@@ -51,7 +56,7 @@ ResultWindow::ResultWindow(Services &services, int number, const QString &name, 
     Twips::place(m_backButton, 5250, 3780, 1095, 375);
     connect(m_backButton, &QPushButton::clicked, this, &ResultWindow::backRequested);
 
-    const auto offer = PromotionLabels::addOfferFrame(this, m_services, 60, 4200, 165);
+    const auto offer = PromotionLabels::addOfferFrame(this, browser, 60, 4200, 165);
 
     setTabOrder(m_backButton, m_readingView);
     setTabOrder(m_readingView, printButton);
@@ -109,14 +114,14 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 // selection, so the reading does not leave the program by copy and paste.
 void ResultWindow::emptyClipboard()
 {
-    m_services.clearClipboard();
+    m_clipboard.clearClipboard();
 }
 
 // Printing leaves the window as it is, whatever the outcome.
 void ResultWindow::print()
 {
     const auto document = PrintedReading::document(m_printed);
-    if (m_services.print(this, *document) == PrintOutcome::Failed)
-        m_services.showMessage(this, tr("The reading could not be printed."), MessageIcon::Information,
+    if (m_printing.print(this, *document) == PrintOutcome::Failed)
+        m_messages.showMessage(this, tr("The reading could not be printed."), MessageIcon::Information,
                                MessageButtons::Ok);
 }

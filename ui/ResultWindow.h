@@ -5,9 +5,12 @@
 #include <QDate>
 #include <QWidget>
 
+class Browser;
+class Clipboard;
+class Messages;
+class Printing;
 class QPlainTextEdit;
 class QPushButton;
-class Services;
 
 // The result window: one reading, read-only, with Print and Back.
 class ResultWindow final : public QWidget
@@ -16,7 +19,8 @@ class ResultWindow final : public QWidget
 public:
     // The reading for the number, caret at its start, focus on Back. The
     // name and the date of birth head the printed reading.
-    ResultWindow(Services &services, int number, const QString &name, QDate birthDate, QWidget *parent = nullptr);
+    ResultWindow(Browser &browser, Messages &messages, Clipboard &clipboard, Printing &printing, int number,
+                 const QString &name, QDate birthDate, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     void backRequested();
@@ -31,7 +35,9 @@ private:
     void emptyClipboard();
     void print();
 
-    Services &m_services;
+    Messages &m_messages;
+    Clipboard &m_clipboard;
+    Printing &m_printing;
     QPlainTextEdit *m_readingView = nullptr;
     QPushButton *m_backButton = nullptr;
     PrintedReading::Values m_printed;

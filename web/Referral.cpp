@@ -1,6 +1,5 @@
 #include "Referral.h"
 
-#include "Services.h"
 #include "WebPages.h"
 
 #include <QCoreApplication>
@@ -115,24 +114,21 @@ QString checkFilledIn(const Values &values)
 
 } // namespace
 
-bool submit(Services &services, QWidget *parent, const Values &typed)
+Checked check(const Values &typed, qsizetype longestAddress)
 {
     const Values values{trimBlanks(typed.name), trimBlanks(typed.email), trimBlanks(typed.message),
                         trimBlanks(typed.friendName), trimBlanks(typed.friendEmail)};
     QString problem = checkAddresses(values);
     if (problem.isEmpty())
         problem = checkFilledIn(values);
-    const QUrl address = url(values);
-    if (problem.isEmpty() && address.toEncoded().size() > services.longestAddress()) {
+    if (!problem.isEmpty())
+        return {problem, {}};
+    QUrl address = url(values);
+    if (address.toEncoded().size() > longestAddress) {
         // Handed over, it would be lost without a word.
-        problem = Texts::tr("Please Shorten Your Referral Details");
+        return {Texts::tr("Please Shorten Your Referral Details"), {}};
     }
-    if (!problem.isEmpty()) {
-        services.showMessage(parent, problem, MessageIcon::Stop, MessageButtons::Ok);
-        return false;
-    }
-    services.openUrl(address);
-    return true;
+    return {{}, address};
 }
 
 } // namespace Referral

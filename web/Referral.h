@@ -3,9 +3,6 @@
 #include <QString>
 #include <QUrl>
 
-class Services;
-class QWidget;
-
 // Referring a friend: the checks and the address that carries the referral.
 namespace Referral {
 
@@ -35,10 +32,16 @@ QString messageStartingText();
 // order.
 QUrl url(const Values &values);
 
+// A submission checked: the message of its first problem, or none and the
+// address to open.
+struct Checked {
+    QString problem;
+    QUrl address;
+};
+
 // The whole submission: trims the blanks around each value, checks the
 // addresses, then that every value is filled in, then that the address is
-// not too long for the services to hand over, and opens it. Shows the
-// message of the first problem instead; answers whether it opened.
-bool submit(Services &services, QWidget *parent, const Values &typed);
+// no longer than the browser takes (longestAddress, in encoded characters).
+Checked check(const Values &typed, qsizetype longestAddress);
 
 } // namespace Referral

@@ -1,6 +1,8 @@
 #include "UpdateReminder.h"
 
-#include "Services.h"
+#include "Browser.h"
+#include "Clock.h"
+#include "SettingsStore.h"
 #include "WebPages.h"
 
 #include <QString>
@@ -36,8 +38,11 @@ QString UpdateReminder::settingsKey()
     return QStringLiteral("UpdateReminder/LastReminderDate");
 }
 
-UpdateReminder::UpdateReminder(Services &services)
-    : m_services(services)
+UpdateReminder::UpdateReminder(Clock &clock, SettingsStore &settings, Browser &browser, Ask ask)
+    : m_clock(clock)
+    , m_settings(settings)
+    , m_browser(browser)
+    , m_ask(std::move(ask))
 {
 }
 
@@ -48,23 +53,22 @@ void UpdateReminder::run()
     if (m_decidedThisRun)
         return;
     m_decidedThisRun = true;
-    const QDate today = m_services.today();
-    const auto stored = parseStoredDate(m_services.readSetting(settingsKey()));
+    const QDate today = m_clock.today();
+    const auto stored = parseStoredDate(m_settings.readSetting(settingsKey()));
     const QString todayText = today.toString(Qt::ISODate);
 
     switch (decide(stored, today)) {
     case Decision::Nothing:
         return;
     case Decision::StoreToday:
-        m_services.writeSetting(settingsKey(), todayText);
+        m_settings.writeSetting(settingsKey(), todayText);
         return;
     case Decision::Ask:
         break;
     }
-    const MessageAnswer answer = m_services.showMessage(nullptr, questionText(), MessageIcon::Information,
-                                                        MessageButtons::YesNo);
+    const bool yes = m_ask(questionText());
     // A store that cannot be written only means the question may come again next start.
-    m_services.writeSetting(settingsKey(), todayText);
-    if (answer == MessageAnswer::Yes)
-        WebPages::open(m_services, WebPages::Page::Download);
+    m_settings.writeSetting(settingsKey(), todayText);
+    if (yes)
+        WebPages::open(m_browser, WebPages::Page::Download);
 }

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <functional>
 #include <optional>
 
+class Browser;
+class Clock;
 class QString;
-class Services;
+class SettingsStore;
 
 // Asks at most once every fifteen days whether to look for an update.
 class UpdateReminder final
@@ -28,7 +31,11 @@ public:
     static QString questionText();
     static QString settingsKey();
 
-    explicit UpdateReminder(Services &services);
+    // Puts the question to the user on no window, Yes the default, and
+    // answers whether they said Yes.
+    using Ask = std::function<bool(const QString &question)>;
+
+    UpdateReminder(Clock &clock, SettingsStore &settings, Browser &browser, Ask ask);
 
     // One run: read, decide, perhaps ask, store, perhaps open the download
     // page. Reads, asks and stores at most once per process, even when the
@@ -36,6 +43,9 @@ public:
     void run();
 
 private:
-    Services &m_services;
+    Clock &m_clock;
+    SettingsStore &m_settings;
+    Browser &m_browser;
+    Ask m_ask;
     bool m_decidedThisRun = false;
 };

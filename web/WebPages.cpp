@@ -1,6 +1,6 @@
 #include "WebPages.h"
 
-#include "Services.h"
+#include "Browser.h"
 
 #include <QString>
 #include <QUrl>
@@ -41,9 +41,9 @@ QUrl address(Page page)
     return {};
 }
 
-void open(Services &services, Page page)
+void open(Browser &browser, Page page)
 {
-    services.openUrl(address(page));
+    browser.openUrl(address(page));
 }
 
 } // namespace WebPages

@@ -1,8 +1,8 @@
 #pragma once
 
+class Browser;
 class QString;
 class QUrl;
-class Services;
 
 // The publisher's pages. Every page the program opens goes through open().
 namespace WebPages {
@@ -15,6 +15,6 @@ enum class Page { Home, OnlineHelp, Download, Catalogue, Donate, CoBrand, FullBr
 QUrl address(Page page);
 
 // Hands the page to the desktop's browser.
-void open(Services &services, Page page);
+void open(Browser &browser, Page page);
 
 } // namespace WebPages

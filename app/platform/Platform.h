@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Printing.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QString>
@@ -48,6 +50,12 @@ void allowRunningCopyToComeForward();
 // started, failed is called, at most once, perhaps later.
 qsizetype longestAddress();
 void openUrl(const QUrl &url, const std::function<void()> &failed);
+
+// Printing.cpp: the print dialog and the printing of the document
+// (PrintedPages::askAndPrint). Linux loads it, on the first print, from the
+// printing module installed beside the program; where that cannot be
+// loaded, it says why in the log and answers Failed.
+PrintOutcome print(QWidget *parent, const QTextDocument &document);
 
 // Licences.cpp: the file that tells the user the program's terms and the
 // licences of what it is linked with, where the program is installed.

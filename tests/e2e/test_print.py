@@ -13,6 +13,7 @@ import os
 import pwd
 import grp
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -20,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
+from harness import APP_TITLE, MAIN_CAPTION, RESULT_CAPTION  # noqa: E402
 
 CUPSD = "/usr/sbin/cupsd"
 CUPS_PDF = "/usr/lib/cups/backend/cups-pdf"
@@ -346,6 +347,51 @@ class PrintToFileTest(harness.ProgramTest):
                 self.assertAlmostEqual(end, right_margin, delta=3, msg=f"the line at {top} pt")
         finally:
             harness.kill_hard(process)
+
+
+def mapped(process, library):
+    """Whether the process has the library's file mapped."""
+    with open(f"/proc/{process.pid}/maps") as maps:
+        return any(line.rstrip().endswith("/" + library) or ("/" + library + ".") in line for line in maps)
+
+
+class PrintModuleTest(harness.ProgramTest):
+    """Qt's printing comes in with the printing module on the first print, not
+    at start; without the module a print fails as a printer would."""
+
+    def test_printing_is_loaded_on_the_first_print(self):
+        process = self.desktop.start(CUPS_SERVER=os.path.join(self.desktop.root, "no-cups.sock"))
+        result = harness.read_a_number(process, harness.wait_for_window(process, MAIN_CAPTION))
+        for library in ("libQt6PrintSupport.so", "kzprint.so"):
+            self.assertFalse(mapped(process, library), library + " is loaded before any print")
+        harness.press(result, "alt+p")
+        dialog = harness.wait_for_window(process, DIALOG_CAPTION)
+        for library in ("libQt6PrintSupport.so", "kzprint.so"):
+            self.assertTrue(mapped(process, library), library + " is not loaded for the print")
+        harness.press(dialog, "Escape")
+        self.assertTrue(harness.wait_until(lambda: not harness.visible_windows(process, DIALOG_CAPTION), timeout=5))
+        self.assertEqual(harness.visible_windows(process, RESULT_CAPTION), [result])
+
+    def test_without_the_module_the_print_fails_and_the_program_goes_on(self):
+        # The program alone in a folder of its own: no module where it looks.
+        alone = os.path.join(self.desktop.root, "alone", "bin")
+        os.makedirs(alone)
+        binary = shutil.copy(self.desktop.binary, alone)
+        self.desktop.binary = binary
+        process = self.desktop.start(CUPS_SERVER=os.path.join(self.desktop.root, "no-cups.sock"))
+        result = harness.read_a_number(process, harness.wait_for_window(process, MAIN_CAPTION))
+        harness.press(result, "alt+p")
+        box = harness.wait_for_window(process, APP_TITLE)
+        self.assertEqual(harness.visible_windows(process, DIALOG_CAPTION), [])
+        self.assertIn("printing is not available", harness.stderr_of(process))
+        harness.press(box, "Return")
+        self.assertTrue(harness.wait_until(lambda: not harness.visible_windows(process, APP_TITLE), timeout=5))
+        self.assertIsNone(process.poll())
+        self.assertEqual(harness.visible_windows(process, RESULT_CAPTION), [result])
+        # Asked again, it says so again rather than giving up for good.
+        harness.press(result, "alt+p")
+        harness.press(harness.wait_for_window(process, APP_TITLE), "Return")
+        self.assertEqual(harness.stderr_of(process).count("printing is not available"), 2)
 
 
 if __name__ == "__main__":

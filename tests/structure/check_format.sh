@@ -12,7 +12,7 @@ fi
 root=${1:-$(dirname "$0")/../..}
 # Another major version formats differently: the style is written for 14.
 clang_format=${2:-$(command -v clang-format-14 || command -v clang-format)}
-folders=(core lifepath web ui app tests bench packaging)
+folders=(core lifepath web print ui app tests bench packaging)
 
 if [[ ! -x $clang_format ]]; then
     echo "clang-format missing: run scripts/install-deps.sh test" >&2

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Checks the layering of the sources: each folder includes only from the
-folders below it, and no header includes a file that includes it back.
+folders below it, no header includes a file that includes it back, and the
+folders that link Qt Core alone name no type of Qt's GUI libraries (an
+interface that needs a widget or a text document belongs to the GUI's level).
 
 The build already refuses an include across layers in the wrong direction
 (each library exports its folder only to those that link it); this also
 catches a relative include ("../app/Program.h") and cycles inside a folder.
 """
+import glob
+import os
 import pathlib
 import re
 import sys
@@ -16,10 +20,28 @@ ALLOWED = {
     "core": set(),
     "lifepath": set(),
     "web": {"core"},
-    "ui": {"core", "lifepath", "web"},
-    "app": {"core", "lifepath", "web", "ui"},
+    "print": {"core"},
+    "ui": {"core", "lifepath", "web", "print"},
+    "app": {"core", "lifepath", "web", "print", "ui"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# The folders whose libraries link Qt Core and nothing of the GUI.
+CORE_ONLY = {"core", "lifepath", "web"}
+QT_NAME = re.compile(r"\bQ[A-Z]\w+")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
+
+def qt_classes(module):
+    """The class names Qt's headers of the module offer, by their header files."""
+    names = set()
+    for folder in glob.glob(f"/usr/include/*/qt6/{module}") + glob.glob(f"/usr/include/qt6/{module}"):
+        names.update(name for name in os.listdir(folder) if re.fullmatch(r"Q[A-Z]\w+", name))
+    return names
+
+
+GUI_CLASSES = (qt_classes("QtGui") | qt_classes("QtWidgets") | qt_classes("QtPrintSupport")) - qt_classes("QtCore")
+if not GUI_CLASSES:
+    sys.exit("Qt's GUI headers were not found: qt6-base-dev brings them")
 
 # Headers are included by file name alone, so each is known by its name;
 # sources (a platform's file of a seam shares its name with the other
@@ -35,7 +57,11 @@ problems = []
 graph = {}
 for name, (folder, path) in files.items():
     graph[name] = []
-    for included in INCLUDE.findall(path.read_text(encoding="utf-8")):
+    text = path.read_text(encoding="utf-8")
+    if folder in CORE_ONLY:
+        for gui in sorted(set(QT_NAME.findall(COMMENT.sub("", text))) & GUI_CLASSES):
+            problems.append(f"{path.relative_to(ROOT)}: names {gui}, a GUI type, in a layer of Qt Core alone")
+    for included in INCLUDE.findall(text):
         target = pathlib.PurePosixPath(included).name
         if included != target:
             problems.append(f"{folder}/{name}: includes by path: {included}")

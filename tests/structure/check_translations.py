@@ -132,7 +132,7 @@ LANGUAGES = {line.strip() for line in (ROOT / "translations" / "languages.txt").
 with tempfile.TemporaryDirectory() as scratch:
     current = pathlib.Path(scratch) / "current.ts"
     subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete",
-                    *(str(ROOT / folder) for folder in ("core", "lifepath", "web", "ui", "app")),
+                    *(str(ROOT / folder) for folder in ("core", "lifepath", "web", "print", "ui", "app")),
                     "-ts", str(current)], check=True)
     in_code = messages(current)
 

@@ -22,7 +22,7 @@ import sys
 import tempfile
 import time
 
-PROGRAM_FOLDERS = ["core", "lifepath", "web", "ui", "app"]
+PROGRAM_FOLDERS = ["core", "lifepath", "web", "print", "ui", "app"]
 
 # clazy: levels 0 to 2, which its authors mean for any Qt code (level 2 may
 # misjudge now and then; on this code it finds nothing false), and those

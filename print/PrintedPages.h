@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "Printing.h"
 
 class QLocale;
 class QPageSize;
