@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,12 +265,13 @@ void TestSettingsFile::whatIsNoFileInTheLocksPlaceIsCleared()
     {
         QtServices services;
         QCOMPARE(services.lockSingleInstance(), InstanceLock::Acquired);
-        qint64 pid = 0;
-        QVERIFY(QLockFile(lockPath()).getLockInfo(&pid, nullptr, nullptr));
-        QCOMPARE(pid, QCoreApplication::applicationPid());
+        // A plain file in its place now, and held: another start is refused.
+        QVERIFY(QFileInfo(lockPath()).isFile() && !QFileInfo(lockPath()).isSymLink());
+        QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
     }
-    // Released with its holder, in the same format as ever.
-    QCOMPARE(stateOf(lockPath()), QStringLiteral("absent"));
+    // Released with its holder.
+    QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::Acquired);
+    QFile::remove(lockPath());
     QFile::remove(lockPath() + QStringLiteral(".target"));
 }
 
