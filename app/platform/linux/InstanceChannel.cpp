@@ -5,8 +5,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,18 +21,36 @@
 namespace {
 
 constexpr int backlog = 8;
+constexpr size_t readChunk = 64;
 
-// The name as a socket address; false where it is too long for one.
-bool addressOf(const QString &name, sockaddr_un &address)
+// A name as a socket address, and as the file it is.
+class SocketAddress
 {
-    const QByteArray path = QFile::encodeName(name);
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
-    return true;
-}
+public:
+    explicit SocketAddress(const QString &name)
+        : m_path(QFile::encodeName(name))
+    {
+        m_address.sun_family = AF_UNIX;
+        m_valid = !m_path.isEmpty() && static_cast<size_t>(m_path.size()) < sizeof(m_address.sun_path);
+        if (m_valid)
+            std::copy(m_path.cbegin(), m_path.cend(), std::begin(m_address.sun_path));
+    }
+
+    // False where the name is too long for a socket's.
+    bool isValid() const { return m_valid; }
+    const char *path() const { return m_path.constData(); }
+    // The system's socket calls take every kind of address as a sockaddr.
+    const sockaddr *address() const
+    {
+        return reinterpret_cast<const sockaddr *>(&m_address); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    }
+    static constexpr socklen_t size = sizeof(sockaddr_un);
+
+private:
+    QByteArray m_path;
+    sockaddr_un m_address = {};
+    bool m_valid = false;
+};
 
 int newSocket()
 {
@@ -75,20 +94,22 @@ public:
 private:
     void read()
     {
-        char buffer[64];
+        std::array<char, readChunk> buffer = {};
         for (;;) {
-            const ssize_t got = ::recv(m_descriptor, buffer, sizeof buffer, 0);
+            const ssize_t got = ::recv(m_descriptor, buffer.data(), buffer.size(), 0);
             if (got > 0) {
-                m_received.append(buffer, static_cast<qsizetype>(got));
-                if (m_received.size() >= m_wanted)
-                    return finish();
-                continue;
+                m_received.append(buffer.data(), static_cast<qsizetype>(got));
+                if (m_received.size() < m_wanted)
+                    continue;
+                finish();
+                return;
             }
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 return;
-            return finish(); // hung up
+            finish(); // hung up
+            return;
         }
     }
 
@@ -135,8 +156,8 @@ InstanceChannel::~InstanceChannel()
 
 bool InstanceChannel::listen(const QString &name)
 {
-    sockaddr_un address;
-    if (m_server || !addressOf(name, address))
+    const SocketAddress address(name);
+    if (m_server || !address.isValid())
         return false;
     const int descriptor = newSocket();
     if (descriptor < 0)
@@ -144,11 +165,11 @@ bool InstanceChannel::listen(const QString &name)
     // Left by a copy that ended without closing it: only the lock's holder
     // listens, so it is nobody's.
     struct stat found = {};
-    if (::lstat(address.sun_path, &found) == 0 && !S_ISDIR(found.st_mode))
-        ::unlink(address.sun_path);
+    if (::lstat(address.path(), &found) == 0 && !S_ISDIR(found.st_mode))
+        ::unlink(address.path());
     // Open to this user alone before anyone can connect.
-    const bool listening = ::bind(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
-        && ::chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(descriptor, backlog) == 0;
+    const bool listening = ::bind(descriptor, address.address(), SocketAddress::size) == 0
+        && ::chmod(address.path(), S_IRUSR | S_IWUSR) == 0 && ::listen(descriptor, backlog) == 0;
     if (!listening) {
         ::close(descriptor);
         return false;
@@ -187,14 +208,14 @@ void InstanceChannel::call(const QString &name, const std::function<void(bool an
 {
     // From the event loop, so that done never runs before call returns.
     QTimer::singleShot(0, QCoreApplication::instance(), [name, done] {
-        sockaddr_un address;
-        const int descriptor = addressOf(name, address) ? newSocket() : -1;
+        const SocketAddress address(name);
+        const int descriptor = address.isValid() ? newSocket() : -1;
         if (descriptor < 0) {
             done(false);
             return;
         }
         // A local connection is taken or refused at once.
-        if (::connect(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (::connect(descriptor, address.address(), SocketAddress::size) != 0) {
             ::close(descriptor);
             done(false);
             return;
