@@ -348,6 +348,9 @@ void TestQtServices::titleFontIsTheDesktops_data()
 
 void TestQtServices::titleFontIsTheDesktops()
 {
+    // KDE's and GNOME's settings are read on Linux; Windows asks the system.
+    if (QSysInfo::kernelType() != QLatin1String("linux"))
+        QSKIP("the desktop's title font comes from the system on this platform");
     QFETCH(QString, desktopName);
     QFETCH(QString, userKdeGlobals);
     QFETCH(QString, systemKdeGlobals);
@@ -374,6 +377,9 @@ void TestQtServices::titleFontIsTheDesktops()
 
 void TestQtServices::messagesLeaveRoomForTheTitleInTheDesktopsFont()
 {
+    // KDE's and GNOME's settings are read on Linux; Windows asks the system.
+    if (QSysInfo::kernelType() != QLatin1String("linux"))
+        QSKIP("the desktop's title font comes from the system on this platform");
     // A title font far larger than the application's, as KDE may set it.
     const auto restore = desktop(QStringLiteral("KDE"),
                                  QStringLiteral("[WM]\nactiveFont=DejaVu Sans,22,-1,5,75,0,0,0,0,0\n"), QString());
