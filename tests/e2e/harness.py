@@ -345,3 +345,20 @@ def read_a_number(process, main, next_key="alt+n", reach=focus):
 
 def alive_windows(process):
     return xdotool("search", "--all", "--pid", str(process.pid), "--onlyvisible", "--name", ".")
+
+
+def window_image(window):
+    """The window's pixels as the screen shows them: its rows of (red, green,
+    blue)."""
+    from Xlib import X, display
+    connection = display.Display()
+    try:
+        target = connection.create_resource_object("window", int(window))
+        size = target.get_geometry()
+        data = target.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
+    finally:
+        connection.close()
+    step = len(data) // (size.width * size.height)  # 4 bytes a pixel: blue, green, red, unused
+    return [[(data[at + 2], data[at + 1], data[at])
+             for at in range(row * size.width * step, (row + 1) * size.width * step, step)]
+            for row in range(size.height)]

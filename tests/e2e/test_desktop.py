@@ -45,23 +45,6 @@ def pixel(window, x, y):
         connection.close()
 
 
-def window_image(window):
-    """The window's pixels as the screen shows them: its width, height and
-    its rows of (red, green, blue)."""
-    from Xlib import X, display
-    connection = display.Display()
-    try:
-        target = connection.create_resource_object("window", int(window))
-        size = target.get_geometry()
-        data = target.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
-    finally:
-        connection.close()
-    step = len(data) // (size.width * size.height)  # 4 bytes a pixel: blue, green, red, unused
-    return [[(data[at + 2], data[at + 1], data[at])
-             for at in range(row * size.width * step, (row + 1) * size.width * step, step)]
-            for row in range(size.height)]
-
-
 def contrast(first, second):
     """WCAG's contrast ratio of two colours, 1 (none) to 21 (black on white)."""
     def luminance(colour):
@@ -121,10 +104,10 @@ def framed(window):
 
 def painted(window):
     """The window's pixels once it has finished painting: the same twice running."""
-    seen = [window_image(window)]
+    seen = [harness.window_image(window)]
 
     def still():
-        seen.append(window_image(window))
+        seen.append(harness.window_image(window))
         return seen[-1] == seen[-2]
     harness.wait_until(still, timeout=5)
     return seen[-1]

@@ -29,19 +29,6 @@ def nested_screen():
     return int(found.group(1), 16) if found else None
 
 
-def screen_rows(window):
-    from Xlib import X, display
-    connection = display.Display()
-    try:
-        target = connection.create_resource_object("window", int(window))
-        size = target.get_geometry()
-        data = target.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
-    finally:
-        connection.close()
-    return [[(data[at + 2], data[at + 1], data[at]) for at in range(row * size.width * 4, (row + 1) * size.width * 4, 4)]
-            for row in range(size.height)]
-
-
 def reading_area(rows):
     """Where the main window's light blue shows: left, top, right, bottom."""
     spots = [(x, y) for y, row in enumerate(rows) for x, colour in enumerate(row) if colour == READING_BLUE]
@@ -88,11 +75,11 @@ class GnomeTest(harness.ProgramTest):
         screen = nested_screen()
         process = self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, SOCKET),
                                      DISPLAY="")
-        placed = harness.wait_until(lambda: reading_area(screen_rows(screen)))
+        placed = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
         self.assertTrue(placed, "the main window did not appear")
         # Left to settle, its title bar drawn.
         time.sleep(1)
-        rows = screen_rows(screen)
+        rows = harness.window_image(screen)
         placed = reading_area(rows)
         top = frame_top(rows, placed)
         button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
@@ -102,11 +89,11 @@ class GnomeTest(harness.ProgramTest):
         self.click(*button)
         # Time for a maximising, and for it to be turned back.
         time.sleep(1.5)
-        self.assertEqual(reading_area(screen_rows(screen)), placed, "maximised by the title bar's button")
+        self.assertEqual(reading_area(harness.window_image(screen)), placed, "maximised by the title bar's button")
         self.click((placed[0] + placed[2]) // 2, top + BUTTON_FROM_TOP, times=2)
         # Time for a maximising, and for it to be turned back.
         time.sleep(1.5)
-        self.assertEqual(reading_area(screen_rows(screen)), placed, "maximised by a double click")
+        self.assertEqual(reading_area(harness.window_image(screen)), placed, "maximised by a double click")
         self.assertIsNone(process.poll())
 
 
