@@ -80,8 +80,11 @@ void Program::start()
 
 void Program::refuseSecondStart()
 {
-    m_services.messages.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information,
-                                    MessageButtons::Ok);
+    // Where the desktop gives the focus on only by the leave of the window
+    // the user answered, the running copy comes forward while it is there.
+    m_services.messages.showNotice(
+        nullptr, tr("Application is already running"), MessageIcon::Information,
+        [this](std::function<void()> closeBox) { m_services.instance.handFocusToRunningCopy(std::move(closeBox)); });
     shutDown();
 }
 
@@ -92,17 +95,20 @@ void Program::comeForward()
     // The one window of the program that is shown, minimised or not.
     const QList<QWidget *> all = windows();
     const auto found = std::find_if(all.cbegin(), all.cend(), [](QWidget *w) { return w && w->isVisible(); });
-    if (found != all.cend()) {
-        QWidget *shown = *found;
+    QWidget *shown = found != all.cend() ? *found : nullptr;
+    if (shown) {
         shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
         shown->raise();
-        shown->activateWindow();
     }
     // An open about window or message (the update question comes before any
-    // window) stays in front.
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
+    // window) stays in front; only the window in front asks for the focus,
+    // as a desktop's leave to take it is good for one window.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = shown;
+    if (front) {
+        front->raise();
+        front->activateWindow();
     }
 }
 

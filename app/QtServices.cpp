@@ -17,7 +17,20 @@
 
 #include <chrono>
 
-QtServices::QtServices() = default;
+namespace {
+
+// How long a second start's window stays after the running copy has asked to
+// come forward with its token.
+constexpr int handOverGraceMs = 300;
+
+} // namespace
+
+QtServices::QtServices()
+{
+    // Tokens for a running copy to come forward with, and for pages opened.
+    Platform::keepActivationTokens();
+}
+
 QtServices::~QtServices() = default;
 
 void QtServices::openUrl(const QUrl &url)
@@ -37,6 +50,12 @@ MessageAnswer QtServices::showMessage(QWidget *parent, const QString &text, Mess
 {
     Translations::installQtTexts();
     return MessageBoxes::show(parent, text, icon, buttons);
+}
+
+void QtServices::showNotice(QWidget *parent, const QString &text, MessageIcon icon, const Answered &answered)
+{
+    Translations::installQtTexts();
+    MessageBoxes::showNotice(parent, text, icon, answered);
 }
 
 QDate QtServices::today()
@@ -94,7 +113,11 @@ void QtServices::answerSecondStarts(std::function<void()> called)
         m_channel.reset();
         return;
     }
-    QObject::connect(m_channel.get(), &InstanceChannel::called, m_channel.get(), std::move(called));
+    QObject::connect(m_channel.get(), &InstanceChannel::called, m_channel.get(),
+                     [called = std::move(called)](const QByteArray &token) {
+                         Platform::useActivationToken(token);
+                         called();
+                     });
 }
 
 void QtServices::callRunningCopy(std::function<void()> done)
@@ -104,7 +127,22 @@ void QtServices::callRunningCopy(std::function<void()> done)
         return;
     }
     Platform::allowRunningCopyToComeForward();
-    InstanceChannel::call(m_channelName, [done = std::move(done)](bool) { done(); });
+    InstanceChannel::call(m_channelName, {}, [done = std::move(done)](bool) { done(); });
+}
+
+void QtServices::handFocusToRunningCopy(std::function<void()> done)
+{
+    const QByteArray token = Platform::takeActivationToken();
+    if (token.isEmpty() || m_channelName.isEmpty()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), std::move(done));
+        return;
+    }
+    // The running copy answers once it has asked to come forward; the
+    // compositor weighs that while this copy's window is still there, so it
+    // stays a moment more.
+    InstanceChannel::call(m_channelName, token, [done = std::move(done)](bool) {
+        QTimer::singleShot(handOverGraceMs, QCoreApplication::instance(), done);
+    });
 }
 
 std::optional<QString> QtServices::readSetting(const QString &key)

@@ -38,6 +38,7 @@ public:
     void openUrl(const QUrl &url) override;
     qsizetype longestAddress() override;
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons) override;
+    void showNotice(QWidget *parent, const QString &text, MessageIcon icon, const Answered &answered) override;
     QDate today() override;
     void seedRandom() override;
     double randomUnit() override;
@@ -46,6 +47,7 @@ public:
     InstanceLock lockSingleInstance() override;
     void answerSecondStarts(std::function<void()> called) override;
     void callRunningCopy(std::function<void()> done) override;
+    void handFocusToRunningCopy(std::function<void()> done) override;
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
     PrintOutcome print(QWidget *parent, const QTextDocument &document) override;

@@ -27,6 +27,12 @@ public:
     // `done` runs once it has, or after a short time limit, and never before
     // this returns.
     virtual void callRunningCopy(std::function<void()> done) = 0;
+    // With the lock held elsewhere, once the user has answered this copy:
+    // where the desktop moves the focus only with the leave of the window
+    // the user last used (Wayland), hands that leave to the running copy,
+    // which comes forward with it. `done` runs after, never before this
+    // returns.
+    virtual void handFocusToRunningCopy(std::function<void()> done) = 0;
 
 protected:
     InstanceGuard() = default;

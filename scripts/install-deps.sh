@@ -8,6 +8,9 @@ purpose=${1:-run}
 packages=(
     # build
     cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev dpkg-dev file
+    # and Wayland's activation module: Qt's native interface, the client
+    # library and the protocol's description
+    qt6-base-private-dev libwayland-dev wayland-protocols pkgconf
     # run: the X11 and Wayland platform plugins, the fonts chosen as
     # fallbacks (DejaVu Sans draws Arabic and Hebrew too) and one for Hindi's
     # Devanagari (Noto Sans Devanagari, with a bold), page opening, Qt's own

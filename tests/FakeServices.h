@@ -52,6 +52,8 @@ public:
     InstanceLock lockAnswer = InstanceLock::Acquired;
     std::function<void()> secondStart; // what a second start would run here
     int runningCopyCalls = 0;
+    // What happened to an answered notice, in order.
+    QStringList noticeSteps;
     QHash<QString, QString> settings;
     bool settingsReadable = true;
     bool settingsWritable = true;
@@ -77,6 +79,11 @@ public:
             return nextAnswers.takeFirst();
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     }
+    void showNotice(QWidget *parent, const QString &text, MessageIcon icon, const Answered &answered) override
+    {
+        showMessage(parent, text, icon, MessageButtons::Ok);
+        answered([this] { noticeSteps.append(QStringLiteral("closed")); });
+    }
 
     QDate today() override { return todayValue; }
     void seedRandom() override { ++seedCount; }
@@ -88,6 +95,11 @@ public:
     void callRunningCopy(std::function<void()> done) override
     {
         ++runningCopyCalls;
+        done();
+    }
+    void handFocusToRunningCopy(std::function<void()> done) override
+    {
+        noticeSteps.append(QStringLiteral("focus handed over"));
         done();
     }
 

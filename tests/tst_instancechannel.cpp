@@ -31,7 +31,7 @@ private:
         bool returned = false;
         bool beforeReturn = false;
     };
-    static std::shared_ptr<Outcome> call(const QString &name);
+    static std::shared_ptr<Outcome> call(const QString &name, const QByteArray &token = {});
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_name;
@@ -44,10 +44,10 @@ void TestInstanceChannel::init()
     m_name = m_folder->filePath(QStringLiteral("channel"));
 }
 
-std::shared_ptr<TestInstanceChannel::Outcome> TestInstanceChannel::call(const QString &name)
+std::shared_ptr<TestInstanceChannel::Outcome> TestInstanceChannel::call(const QString &name, const QByteArray &token)
 {
     auto outcome = std::make_shared<Outcome>();
-    InstanceChannel::call(name, [outcome](bool answered) {
+    InstanceChannel::call(name, token, [outcome](bool answered) {
         ++outcome->calls;
         outcome->answered = answered;
         outcome->beforeReturn = !outcome->returned;
@@ -66,11 +66,15 @@ void TestInstanceChannel::aCallReachesTheRunningCopyAndIsAnswered()
     QVERIFY(outcome->answered);
     QVERIFY(!outcome->beforeReturn);
     QCOMPARE(called.count(), 1);
-    // And again: the copy keeps listening.
-    const auto again = call(m_name);
+    QCOMPARE(called.at(0).at(0).toByteArray(), QByteArray());
+    // And again, with a desktop's token: the copy keeps listening, and the
+    // token arrives whole.
+    const QByteArray token("kwin-4711_TIME123{a/b}");
+    const auto again = call(m_name, token);
     QTRY_COMPARE(again->calls, 1);
     QVERIFY(again->answered);
     QCOMPARE(called.count(), 2);
+    QCOMPARE(called.at(1).at(0).toByteArray(), token);
 }
 
 void TestInstanceChannel::aCallWithNobodyListeningEndsUnanswered()
@@ -102,6 +106,10 @@ void TestInstanceChannel::anythingButTheRequestIsDropped_data()
     QTest::newRow("nothing") << QByteArray();
     QTest::newRow("part of the request") << InstanceChannel::request().left(4);
     QTest::newRow("another request") << QByteArray("quit now please\n");
+    QTest::newRow("a token of two words") << QByteArray("come forward two words\n");
+    QTest::newRow("a token of other characters") << QByteArray("come forward t\x1b[0m\n");
+    QTest::newRow("an empty token") << QByteArray("come forward \n");
+    QTest::newRow("a line longer than any") << InstanceChannel::request(QByteArray(InstanceChannel::longestLine, 'a'));
 }
 
 void TestInstanceChannel::anythingButTheRequestIsDropped()

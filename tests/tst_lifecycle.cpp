@@ -131,6 +131,8 @@ void TestLifecycle::secondCopyIsRefused()
     second.start();
     QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
     QCOMPARE(services.runningCopyCalls, 1);
+    // Handed over once the box was answered, before it closed.
+    QCOMPARE(services.noticeSteps, (QStringList{QStringLiteral("focus handed over"), QStringLiteral("closed")}));
     QVERIFY(!services.secondStart);
     QCOMPARE(services.messages.front().icon, MessageIcon::Information);
     QCOMPARE(services.endedWith, QList<int>{0});

@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -69,9 +71,15 @@ QWidget *frontWindow()
 
 } // namespace
 
-MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons)
+namespace {
+
+// How long an answered notice waits for what its answer runs.
+constexpr int answeredWaitLimitMs = 2000;
+
+std::unique_ptr<QMessageBox> newAnswerableBox(QWidget *parent, const QString &text, MessageIcon icon,
+                                              MessageButtons buttons)
 {
-    const auto box = newBox(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, text, parent);
+    auto box = newBox(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, text, parent);
     if (buttons == MessageButtons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box->setDefaultButton(QMessageBox::Yes);
@@ -81,10 +89,49 @@ MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, Messa
         box->setDefaultButton(QMessageBox::Ok);
     }
     fitTitle(box.get());
+    return box;
+}
+
+// Runs answered and waits, the box still shown, until it calls back or the
+// time limit passes. A call back that comes later finds nothing to end.
+void waitFor(const Messages::Answered &answered)
+{
+    QEventLoop waiting;
+    QPointer<QEventLoop> stillWaiting(&waiting);
+    QTimer::singleShot(answeredWaitLimitMs, &waiting, &QEventLoop::quit);
+    bool calledBack = false;
+    auto closeBox = [stillWaiting, &calledBack] {
+        if (stillWaiting) {
+            calledBack = true;
+            stillWaiting->quit();
+        }
+    };
+    answered(closeBox);
+    if (!calledBack)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons)
+{
+    const auto box = newAnswerableBox(parent, text, icon, buttons);
     const int answer = box->exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void showNotice(QWidget *parent, const QString &text, MessageIcon icon, const Messages::Answered &answered)
+{
+    const auto box = newAnswerableBox(parent, text, icon, MessageButtons::Ok);
+    // Before the box closes: the answer's click or key has just reached it.
+    bool once = false;
+    QObject::connect(box.get(), &QMessageBox::buttonClicked, box.get(), [&once, &answered] {
+        if (!std::exchange(once, true))
+            waitFor(answered);
+    });
+    box->exec();
 }
 
 namespace {

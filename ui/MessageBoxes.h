@@ -21,6 +21,10 @@ namespace MessageBoxes {
 // A modal box on the parent window, or on none.
 MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons);
 
+// A box with one OK button whose answer runs `answered` before the box
+// closes (Messages::showNotice).
+void showNotice(QWidget *parent, const QString &text, MessageIcon icon, const Messages::Answered &answered);
+
 // No browser took the address: the user is told so, on the window they are
 // looking at, with the address shown whole and selectable, so that nothing
 // typed for a referral is lost. Returns at once; the box opens once control

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QString;
 class QWidget;
 
@@ -21,6 +23,15 @@ public:
     // without one, on none.
     virtual MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
                                       MessageButtons buttons) = 0;
+
+    // What runs once the user has answered a notice, before it closes; it
+    // calls closeBox when done.
+    using Answered = std::function<void(std::function<void()> closeBox)>;
+    // As showMessage with one OK button, and once the user has answered,
+    // answered runs while the box, still shown, waits (a short time at most)
+    // for it to call back: for what has to happen while the window the user
+    // last used is still there.
+    virtual void showNotice(QWidget *parent, const QString &text, MessageIcon icon, const Answered &answered) = 0;
 
 protected:
     Messages() = default;

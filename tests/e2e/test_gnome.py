@@ -1,7 +1,9 @@
 """The program on GNOME's compositor (mutter, nested in a window of the test's
 X display) as a native Wayland client, where the title bars are the
 program's own, drawn by Qt: the fixed main window does not take maximising,
-from the title bar's button or a double click. Runs inside a D-Bus session:
+from the title bar's button or a double click; and a second start brings the
+running copy forward, though mutter lets a window come forward only with a
+token from the window the user last used. Runs inside a D-Bus session:
     dbus-run-session -- test_gnome.py PATH-TO-PROGRAM"""
 
 import os
@@ -48,6 +50,12 @@ def frame_top(rows, area):
     return y
 
 
+def light_spots(rows):
+    """How many points of the screen are light grey or white, as boxes are
+    and the desktop behind them is not."""
+    return sum(1 for row in rows for colour in row if min(colour) >= 200)
+
+
 def dark_near(rows, x, y, reach=6):
     return any(sum(rows[row][column]) < 3 * 100
                for row in range(y - reach, y + reach + 1) for column in range(x - reach, x + reach + 1))
@@ -67,14 +75,17 @@ class GnomeTest(harness.ProgramTest):
     def tearDownClass(cls):
         harness.stop_service(cls.compositor)
 
+    def start(self):
+        return self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, SOCKET),
+                                  DISPLAY="")
+
     def click(self, x, y, times=1):
         harness.move_mouse(x, y)
         harness.xdotool("click", "--repeat", str(times), "--delay", "80", "1")
 
     def test_the_main_window_does_not_take_maximising(self):
         screen = nested_screen()
-        process = self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, SOCKET),
-                                     DISPLAY="")
+        process = self.start()
         placed = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
         self.assertTrue(placed, "the main window did not appear")
         # Left to settle, its title bar drawn.
@@ -95,6 +106,29 @@ class GnomeTest(harness.ProgramTest):
         time.sleep(1.5)
         self.assertEqual(reading_area(harness.window_image(screen)), placed, "maximised by a double click")
         self.assertIsNone(process.poll())
+
+    def test_a_second_start_brings_the_minimised_copy_forward(self):
+        screen = nested_screen()
+        running = self.start()
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
+                        "the main window did not appear")
+        time.sleep(1)
+        # Minimised by GNOME's own key for it, which reaches mutter through
+        # the window it is nested in.
+        harness.xdotool("windowfocus", "--sync", str(screen))
+        harness.xdotool("key", "super+h")
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen)) is None),
+                        "the main window was not minimised")
+        second = self.start()
+        # The second copy's box, alone on the screen, has the keyboard.
+        self.assertTrue(harness.wait_until(lambda: light_spots(harness.window_image(screen)) > 5000),
+                        "the second copy's box did not appear")
+        time.sleep(0.5)
+        harness.xdotool("key", "Return")
+        self.assert_ends(second, within=5)
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen)), timeout=5),
+                        "the running copy stayed minimised")
+        self.assertIsNone(running.poll())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -76,6 +77,14 @@ void openUrl(const QUrl &url, const std::function<void()> &failed)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    // The desktop's leave for the browser to come forward, where it gives
+    // one: the token from the click or key that asked for the page.
+    const QByteArray token = takeActivationToken();
+    if (!token.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(token));
+        process->setProcessEnvironment(environment);
+    }
     watch(process, failed);
     process->start();
 }

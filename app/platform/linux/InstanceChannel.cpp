@@ -57,20 +57,20 @@ int newSocket()
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
 }
 
-// One end of a connection: reads what the other end sends until `wanted`
-// bytes are there, the other end hangs up or the time limit passes; then
-// calls `respond` once, with what arrived (short when it did not all
-// arrive), sends back what that answers, and hangs up.
+// One end of a connection: reads what the other end sends until a whole
+// line is there (or as much as a line may be), the other end hangs up or
+// the time limit passes; then calls `respond` once, with what arrived (no
+// whole line when it did not all arrive), sends back what that answers, and
+// hangs up.
 class Connection final : public QObject
 {
     Q_OBJECT
 public:
     using Respond = std::function<QByteArray(const QByteArray &heard)>;
 
-    Connection(int descriptor, qsizetype wanted, Respond respond, QObject *parent)
+    Connection(int descriptor, Respond respond, QObject *parent)
         : QObject(parent)
         , m_descriptor(descriptor)
-        , m_wanted(wanted)
         , m_respond(std::move(respond))
         , m_readable(new QSocketNotifier(descriptor, QSocketNotifier::Read, this))
     {
@@ -99,7 +99,7 @@ private:
             const ssize_t got = ::recv(m_descriptor, buffer.data(), buffer.size(), 0);
             if (got > 0) {
                 m_received.append(buffer.data(), static_cast<qsizetype>(got));
-                if (m_received.size() < m_wanted)
+                if (!m_received.contains('\n') && m_received.size() < InstanceChannel::longestLine)
                     continue;
                 finish();
                 return;
@@ -122,7 +122,8 @@ private:
         // its own (a message box), in which this connection is deleted.
         m_readable->setEnabled(false);
         const int descriptor = std::exchange(m_descriptor, -1);
-        const QByteArray heard = m_received.left(m_wanted);
+        const qsizetype end = m_received.indexOf('\n');
+        const QByteArray heard = m_received.left(end < 0 ? InstanceChannel::longestLine : end + 1);
         deleteLater();
         const QByteArray reply = respond(heard);
         if (!reply.isEmpty())
@@ -131,7 +132,6 @@ private:
     }
 
     int m_descriptor;
-    qsizetype m_wanted;
     Respond m_respond;
     QSocketNotifier *m_readable;
     QByteArray m_received;
@@ -191,23 +191,24 @@ void InstanceChannel::serve()
                 continue;
             return;
         }
-        // Only the whole request is answered; anything else is dropped.
+        // Only a whole request is answered; anything else is dropped.
         new Connection(
-            descriptor, request().size(),
+            descriptor,
             [this](const QByteArray &heard) {
-                if (heard != request())
+                const std::optional<QByteArray> token = tokenOf(heard);
+                if (!token)
                     return QByteArray();
-                Q_EMIT called();
+                Q_EMIT called(*token);
                 return answer();
             },
             this);
     }
 }
 
-void InstanceChannel::call(const QString &name, const std::function<void(bool answered)> &done)
+void InstanceChannel::call(const QString &name, const QByteArray &token, const std::function<void(bool answered)> &done)
 {
     // From the event loop, so that done never runs before call returns.
-    QTimer::singleShot(0, QCoreApplication::instance(), [name, done] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [name, token, done] {
         const SocketAddress address(name);
         const int descriptor = address.isValid() ? newSocket() : -1;
         if (descriptor < 0) {
@@ -222,9 +223,9 @@ void InstanceChannel::call(const QString &name, const std::function<void(bool an
         }
         // Owned by the application, so nothing is left should the event loop
         // end first.
-        Connection::send(descriptor, request());
+        Connection::send(descriptor, request(token));
         new Connection(
-            descriptor, answer().size(),
+            descriptor,
             [done](const QByteArray &heard) {
                 done(heard == answer());
                 return QByteArray();

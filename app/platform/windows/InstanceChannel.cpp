@@ -54,24 +54,24 @@ void InstanceChannel::serve()
     while (QLocalSocket *socket = serverOf(m_server)->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         limitTime(socket);
-        // Read only once the whole request is there; anything else is dropped.
+        // Read only once a whole line is there; anything but a request is
+        // dropped.
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            const QByteArray expected = request();
-            if (socket->bytesAvailable() < expected.size())
+            if (!socket->canReadLine() && socket->bytesAvailable() < longestLine)
                 return;
-            const bool asked = socket->read(expected.size()) == expected;
-            if (!asked) {
+            const std::optional<QByteArray> token = tokenOf(socket->readLine(longestLine));
+            if (!token) {
                 socket->abort();
                 return;
             }
-            Q_EMIT called();
+            Q_EMIT called(*token);
             socket->write(answer());
             socket->disconnectFromServer();
         });
     }
 }
 
-void InstanceChannel::call(const QString &name, const std::function<void(bool answered)> &done)
+void InstanceChannel::call(const QString &name, const QByteArray &token, const std::function<void(bool answered)> &done)
 {
     // Owned by the application as well, so nothing is left should the event
     // loop end before the socket's deletion comes round.
@@ -87,7 +87,7 @@ void InstanceChannel::call(const QString &name, const std::function<void(bool an
         if (const auto callback = std::exchange(*finish, nullptr))
             callback(answered);
     };
-    QObject::connect(socket, &QLocalSocket::connected, socket, [socket] { socket->write(request()); });
+    QObject::connect(socket, &QLocalSocket::connected, socket, [socket, token] { socket->write(request(token)); });
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, once] {
         const QByteArray expected = answer();
         if (socket->bytesAvailable() >= expected.size())
