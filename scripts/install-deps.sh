@@ -39,8 +39,9 @@ if [[ $purpose == test ]]; then
                dbus-daemon dbus-bin at-spi2-core python3-pyatspi lintian groff-base
                xfwm4 x11-utils weston qt6-wayland
                # GNOME's compositor, and KDE's window manager with its title
-               # bars and the platform theme through which it reads KDE's fonts
-               mutter kwin-x11 kwin-style-breeze plasma-integration
+               # bars and the platform theme through which it reads KDE's fonts;
+               # KDE's Wayland compositor, and the D-Bus tool that scripts it
+               mutter kwin-x11 kwin-style-breeze plasma-integration kwin-wayland libglib2.0-bin
                # a dark desktop theme
                qt6ct
                # printing: a private print system with a PDF printer, and

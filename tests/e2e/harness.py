@@ -21,6 +21,7 @@ BINARY = None  # the program under test, named on the command line (see run)
 
 STAND_IN_XDG_OPEN = """#!/bin/sh
 printf '%s\\n' "$@" >> "{log}"
+printf '%s\\n' "$XDG_ACTIVATION_TOKEN" >> "{log}.tokens"
 """
 
 
@@ -38,7 +39,8 @@ def stand_in_opener(root):
 
 
 def recorded(log):
-    """The addresses recorded so far."""
+    """The lines recorded so far: the addresses, or in LOG.tokens the
+    activation token each was opened with (empty for none)."""
     try:
         with open(log) as file:
             return file.read().splitlines()
@@ -192,6 +194,9 @@ class Desktop:
 
     def opened(self):
         return recorded(self.opened_log)
+
+    def opened_with_tokens(self):
+        return recorded(self.opened_log + ".tokens")
 
     def close(self):
         for process in self.processes:
@@ -362,3 +367,46 @@ def window_image(window):
     return [[(data[at + 2], data[at + 1], data[at])
              for at in range(row * size.width * step, (row + 1) * size.width * step, step)]
             for row in range(size.height)]
+
+
+# The main window's light blue, behind the reading.
+READING_BLUE = (124, 165, 231)
+
+
+def reading_area(rows):
+    """Where the main window's light blue shows in the rows of an image:
+    left, top, right, bottom; None where it does not."""
+    spots = [(x, y) for y, row in enumerate(rows) for x, colour in enumerate(row) if colour == READING_BLUE]
+    if not spots:
+        return None
+    return (min(x for x, _ in spots), min(y for _, y in spots), max(x for x, _ in spots),
+            max(y for _, y in spots))
+
+
+def light_spots(rows):
+    """How many points of an image are light grey or white, as boxes are
+    and a compositor's empty screen is not."""
+    return sum(1 for row in rows for colour in row if min(colour) >= 200)
+
+
+def check_second_start_brings_forward(test, start, screen, minimise):
+    """On a compositor nested in the X window screen: the copy start() runs
+    is minimised (by minimise()), a second start's box is answered by Return,
+    and the running copy comes forward."""
+    running = start()
+    test.assertTrue(wait_until(lambda: reading_area(window_image(screen))), "the main window did not appear")
+    time.sleep(1)
+    minimise()
+    test.assertTrue(wait_until(lambda: reading_area(window_image(screen)) is None),
+                    "the main window was not minimised")
+    second = start()
+    # The second copy's box, alone on the screen, takes the keyboard.
+    test.assertTrue(wait_until(lambda: light_spots(window_image(screen)) > 5000),
+                    "the second copy's box did not appear")
+    time.sleep(0.5)
+    xdotool("windowfocus", "--sync", str(screen))
+    xdotool("key", "Return")
+    test.assert_ends(second, within=5)
+    test.assertTrue(wait_until(lambda: reading_area(window_image(screen)), timeout=5),
+                    "the running copy stayed minimised")
+    test.assertIsNone(running.poll())

@@ -3,7 +3,9 @@ X display) as a native Wayland client, where the title bars are the
 program's own, drawn by Qt: the fixed main window does not take maximising,
 from the title bar's button or a double click; and a second start brings the
 running copy forward, though mutter lets a window come forward only with a
-token from the window the user last used. Runs inside a D-Bus session:
+token from the window the user last used; and a page opened by a click goes
+to the browser with the click's token, for it to come forward with. Runs
+inside a D-Bus session:
     dbus-run-session -- test_gnome.py PATH-TO-PROGRAM"""
 
 import os
@@ -14,14 +16,17 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
+from harness import reading_area  # noqa: E402
 
 SOCKET = "wayland-kz-gnome"
-READING_BLUE = (124, 165, 231)
 # Where Qt 6.4's own title bar puts its maximise button: its centre from the
 # frame's right and top edges; and the frame's border outside the window.
 MAXIMISE_FROM_RIGHT = 40
 BUTTON_FROM_TOP = 15
 FRAME_BORDER = 3
+# A point of the forum's link, from the top left of the main window's blue.
+FORUM_LINK_FROM_LEFT = 120
+FORUM_LINK_FROM_TOP = 40
 
 
 def nested_screen():
@@ -29,15 +34,6 @@ def nested_screen():
     which xdotool does not search)."""
     found = re.search(r'(0x[0-9a-f]+) "mutter"', harness.tool("xwininfo", "-root", "-children"))
     return int(found.group(1), 16) if found else None
-
-
-def reading_area(rows):
-    """Where the main window's light blue shows: left, top, right, bottom."""
-    spots = [(x, y) for y, row in enumerate(rows) for x, colour in enumerate(row) if colour == READING_BLUE]
-    if not spots:
-        return None
-    return (min(x for x, _ in spots), min(y for _, y in spots), max(x for x, _ in spots),
-            max(y for _, y in spots))
 
 
 def frame_top(rows, area):
@@ -48,12 +44,6 @@ def frame_top(rows, area):
     while y > 0 and sum(rows[y - 1][x]) > 3 * 180:
         y -= 1
     return y
-
-
-def light_spots(rows):
-    """How many points of the screen are light grey or white, as boxes are
-    and the desktop behind them is not."""
-    return sum(1 for row in rows for colour in row if min(colour) >= 200)
 
 
 def dark_near(rows, x, y, reach=6):
@@ -109,27 +99,27 @@ class GnomeTest(harness.ProgramTest):
 
     def test_a_second_start_brings_the_minimised_copy_forward(self):
         screen = nested_screen()
-        running = self.start()
-        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
-                        "the main window did not appear")
-        time.sleep(1)
-        # Minimised by GNOME's own key for it, which reaches mutter through
-        # the window it is nested in.
-        harness.xdotool("windowfocus", "--sync", str(screen))
-        harness.xdotool("key", "super+h")
-        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen)) is None),
-                        "the main window was not minimised")
-        second = self.start()
-        # The second copy's box, alone on the screen, has the keyboard.
-        self.assertTrue(harness.wait_until(lambda: light_spots(harness.window_image(screen)) > 5000),
-                        "the second copy's box did not appear")
-        time.sleep(0.5)
-        harness.xdotool("key", "Return")
-        self.assert_ends(second, within=5)
-        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen)), timeout=5),
-                        "the running copy stayed minimised")
-        self.assertIsNone(running.poll())
 
+        def minimise():
+            # GNOME's own key for it, which reaches mutter through the window
+            # it is nested in.
+            harness.xdotool("windowfocus", "--sync", str(screen))
+            harness.xdotool("key", "super+h")
+
+        harness.check_second_start_brings_forward(self, self.start, screen, minimise)
+
+    def test_a_page_opened_by_a_click_takes_its_token_to_the_browser(self):
+        screen = nested_screen()
+        self.start()
+        area = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
+        self.assertTrue(area, "the main window did not appear")
+        time.sleep(1)
+        # The forum's link, below the menu bar.
+        self.click(area[0] + FORUM_LINK_FROM_LEFT, area[1] + FORUM_LINK_FROM_TOP)
+        self.assertEqual(harness.wait_until(self.desktop.opened, timeout=5), ["https://www.kzsoftworks.example"])
+        tokens = self.desktop.opened_with_tokens()
+        self.assertEqual(len(tokens), 1)
+        self.assertTrue(tokens[0], "the browser was started without a token")
 
 if __name__ == "__main__":
     harness.run()

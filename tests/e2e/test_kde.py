@@ -1,11 +1,17 @@
-"""The message boxes on KDE: kwin draws their titles in KDE's title font, here
-set large and bold as a user may set it, and shortens a title that does not
-fit with an ellipsis. The narrowest box keeps its whole title, at scale
-factors 1 and 2. Runs kwin (X11, Breeze title bars) on the test's X display,
+"""The program on KDE's kwin. On X11 kwin draws the message boxes' titles in
+KDE's title font, here set large and bold as a user may set it, and shortens
+a title that does not fit with an ellipsis: the narrowest box keeps its whole
+title, at scale factors 1 and 2 (kwin with Breeze title bars on the test's X
+display). On Wayland (kwin nested in a window of the test's X display) kwin
+lets a window come forward only with a token from the window the user last
+used: a second start brings the running copy forward all the same. Runs
 inside a D-Bus session:
     dbus-run-session -- test_kde.py PATH-TO-PROGRAM"""
 
 import os
+import re
+import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -140,6 +146,53 @@ class KdeTest(harness.ProgramTest):
         runs = harness.wait_until(lambda: drawn_title(box))
         self.assertTrue(runs, "no title drawn")
         self.assertFalse(ellipsis_in(runs), f"the title is shortened at scale {scale}: {runs}")
+
+
+def nested_screen():
+    """The X window kwin shows its Wayland screen in."""
+    found = re.search(r'(0x[0-9a-f]+) "KDE Wayland Compositor', harness.tool("xwininfo", "-root", "-children"))
+    return int(found.group(1), 16) if found else None
+
+
+def kwin_script(path):
+    """Runs the script in kwin, through its D-Bus interface."""
+    for method, arguments in (("loadScript", [path]), ("start", [])):
+        subprocess.run(["gdbus", "call", "--session", "--dest", "org.kde.KWin", "--object-path", "/Scripting",
+                        "--method", f"org.kde.kwin.Scripting.{method}", *arguments],
+                       check=True, stdout=subprocess.DEVNULL, timeout=10)
+
+
+class KdeWaylandTest(harness.ProgramTest):
+    SOCKET = "wayland-kz-kde"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="kz-kde-wayland-")
+        cls.runtime = os.path.join(cls.home, "runtime")
+        os.makedirs(cls.runtime, mode=0o700)
+        # A copy: the installed one carries a file capability, which keeps it
+        # from starting as root.
+        compositor = os.path.join(cls.home, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), compositor)
+        env = dict(os.environ, XDG_RUNTIME_DIR=cls.runtime, **KDE_SESSION)
+        cls.compositor = harness.start_service(
+            [compositor, "--x11-display", os.environ["DISPLAY"], "--socket", cls.SOCKET, "--width", "1000",
+             "--height", "700"], env=env,
+            ready=lambda: os.path.exists(os.path.join(cls.runtime, cls.SOCKET)) and nested_screen())
+
+    @classmethod
+    def tearDownClass(cls):
+        harness.stop_service(cls.compositor)
+
+    def start(self):
+        return self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, self.SOCKET),
+                                  DISPLAY="")
+
+    def test_a_second_start_brings_the_minimised_copy_forward(self):
+        script = os.path.join(self.home, "minimise.js")
+        with open(script, "w") as text:
+            text.write("workspace.activeClient.minimized = true;\n")
+        harness.check_second_start_brings_forward(self, self.start, nested_screen(), lambda: kwin_script(script))
 
 
 if __name__ == "__main__":
