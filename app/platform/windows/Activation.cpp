@@ -5,13 +5,17 @@
 
 namespace Platform {
 
-void keepActivationTokens() { }
+void keepActivationTokens()
+{
+}
 
 QByteArray takeActivationToken()
 {
     return {};
 }
 
-void useActivationToken(const QByteArray & /*token*/) { }
+void useActivationToken(const QByteArray & /*token*/)
+{
+}
 
 } // namespace Platform

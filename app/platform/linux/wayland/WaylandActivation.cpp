@@ -1,5 +1,4 @@
 #include "ActivationTokens.h"
-
 #include "xdg-activation-v1-client-protocol.h"
 
 #include <QCoreApplication>
@@ -8,10 +7,9 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
-#include <wayland-client.h>
-
 #include <cstring>
 #include <utility>
+#include <wayland-client.h>
 
 // xdg-activation-v1 on Qt's own connection to the compositor: a token is
 // asked for on behalf of one of Qt's surfaces, with the serial of the press
@@ -59,8 +57,8 @@ public:
         if (!surface || !seat)
             return;
         // The serial comes as the pointer's value.
-        const auto serial = static_cast<uint32_t>(
-            reinterpret_cast<quintptr>(native->nativeResourceForIntegration("serial"))); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        const auto serial = static_cast<uint32_t>(reinterpret_cast<quintptr>(
+            native->nativeResourceForIntegration("serial"))); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
         m_asked = xdg_activation_v1_get_activation_token(m_activation);
         xdg_activation_token_v1_add_listener(m_asked, &tokenEvents, this);
         xdg_activation_token_v1_set_serial(m_asked, serial, seat);
@@ -126,7 +124,8 @@ private:
             return false;
         m_queue = wl_display_create_queue(m_display);
         m_connection = static_cast<wl_display *>(wl_proxy_create_wrapper(m_display));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(m_connection), m_queue); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(m_connection),
+                           m_queue); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
         m_registry = wl_display_get_registry(m_connection);
         wl_registry_add_listener(m_registry, &registryEvents, this);
         wl_display_roundtrip_queue(m_display, m_queue);
@@ -146,8 +145,8 @@ private:
     {
         auto *self = static_cast<WaylandActivation *>(data);
         if (!self->m_activation && std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
-            self->m_activation
-                = static_cast<xdg_activation_v1 *>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+            self->m_activation = static_cast<xdg_activation_v1 *>(
+                wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
         }
     }
 
