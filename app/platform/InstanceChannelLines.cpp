@@ -6,7 +6,11 @@
 
 namespace {
 
-constexpr char asked[] = "come forward";
+QByteArray asked()
+{
+    return QByteArrayLiteral("come forward");
+}
+
 constexpr char endOfLine = '\n';
 constexpr char beforeToken = ' ';
 
@@ -21,7 +25,7 @@ bool isToken(const QByteArray &token)
 
 QByteArray InstanceChannel::request(const QByteArray &token)
 {
-    QByteArray line(asked);
+    QByteArray line = asked();
     if (!token.isEmpty())
         line += beforeToken + token;
     return line + endOfLine;
@@ -32,7 +36,7 @@ std::optional<QByteArray> InstanceChannel::tokenOf(const QByteArray &heard)
     const QByteArray plain = request();
     if (heard == plain)
         return QByteArray();
-    const QByteArray opening = QByteArray(asked) + beforeToken;
+    const QByteArray opening = asked() + beforeToken;
     if (heard.size() > longestLine || !heard.startsWith(opening) || !heard.endsWith(endOfLine))
         return std::nullopt;
     const QByteArray token = heard.mid(opening.size(), heard.size() - opening.size() - 1);

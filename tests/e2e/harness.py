@@ -2,6 +2,7 @@
 each run with its own runtime and config folders and a stand-in xdg-open that
 records the addresses it is given; and the steps and checks the tests share."""
 
+import functools
 import os
 import shutil
 import signal
@@ -389,10 +390,20 @@ def light_spots(rows):
     return sum(1 for row in rows for colour in row if min(colour) >= 200)
 
 
+def ending_wayland_run():
+    """What a Wayland run whose end is judged is started with: under the
+    sanitizers the test command has it draw in shared memory, as Mesa's
+    software renderer, unloaded before LeakSanitizer reports, leaks a block
+    no suppression can name (no title bar is looked at in such a run)."""
+    buffers = os.environ.get("KZ_WAYLAND_BUFFERS")
+    return {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": buffers} if buffers else {}
+
+
 def check_second_start_brings_forward(test, start, screen, minimise):
     """On a compositor nested in the X window screen: the copy start() runs
     is minimised (by minimise()), a second start's box is answered by Return,
     and the running copy comes forward."""
+    start = functools.partial(start, **ending_wayland_run())
     running = start()
     test.assertTrue(wait_until(lambda: reading_area(window_image(screen))), "the main window did not appear")
     time.sleep(1)

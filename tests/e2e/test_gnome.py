@@ -65,9 +65,9 @@ class GnomeTest(harness.ProgramTest):
     def tearDownClass(cls):
         harness.stop_service(cls.compositor)
 
-    def start(self):
+    def start(self, **overrides):
         return self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, SOCKET),
-                                  DISPLAY="")
+                                  DISPLAY="", **overrides)
 
     def click(self, x, y, times=1):
         harness.move_mouse(x, y)

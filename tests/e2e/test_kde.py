@@ -184,9 +184,9 @@ class KdeWaylandTest(harness.ProgramTest):
     def tearDownClass(cls):
         harness.stop_service(cls.compositor)
 
-    def start(self):
+    def start(self, **overrides):
         return self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, self.SOCKET),
-                                  DISPLAY="")
+                                  DISPLAY="", **overrides)
 
     def test_a_second_start_brings_the_minimised_copy_forward(self):
         script = os.path.join(self.home, "minimise.js")

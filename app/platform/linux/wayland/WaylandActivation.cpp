@@ -57,8 +57,9 @@ public:
         if (!surface || !seat)
             return;
         // The serial comes as the pointer's value.
-        const auto serial = static_cast<uint32_t>(reinterpret_cast<quintptr>(
-            native->nativeResourceForIntegration("serial"))); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        void *serialAsPointer = native->nativeResourceForIntegration("serial");
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+        const auto serial = static_cast<uint32_t>(reinterpret_cast<quintptr>(serialAsPointer));
         m_asked = xdg_activation_v1_get_activation_token(m_activation);
         xdg_activation_token_v1_add_listener(m_asked, &tokenEvents, this);
         xdg_activation_token_v1_set_serial(m_asked, serial, seat);
@@ -124,8 +125,9 @@ private:
             return false;
         m_queue = wl_display_create_queue(m_display);
         m_connection = static_cast<wl_display *>(wl_proxy_create_wrapper(m_display));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(m_connection),
-                           m_queue); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        // A display is a proxy, as libwayland's own calls take it.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(m_connection), m_queue);
         m_registry = wl_display_get_registry(m_connection);
         wl_registry_add_listener(m_registry, &registryEvents, this);
         wl_display_roundtrip_queue(m_display, m_queue);
