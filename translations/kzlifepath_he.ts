@@ -108,7 +108,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>המטרה העיקרית שלכם צריכה להיות השגת עצמאות. יש לכם רצונות אישיים חזקים וצורך אמיתי בתשומת לב, ותרגישו בנוח רק כשתלמדו לעמוד על הרגליים שלכם. מנהיגות באה לכם באופן טבעי: אתם בעלי תושייה, נחושים ומאושרים ביותר כשאתם מתווים את הדרך שאחרים הולכים בה. יש לכם כישרון ברור לעסקים, ואתם במיטבכם כשאתם עובדים כעצמאים או מובילים צוות משלכם. הדרך לא תמיד קלה, כי השתחררות מתלות באחרים עשויה להימשך זמן רב ולדרוש מאמץ גדול, אבל כל צעד שאתם עושים בכוחות עצמכם מחזק אתכם ומקרב אתכם לאדם שנועדתם להיות.</translation>
+        <translation>המטרה העיקרית שלכם צריכה להיות השגת עצמאות. יש לכם רצונות אישיים חזקים וצורך אמיתי בתשומת לב, ותרגישו בנוח רק כשתלמדו לעמוד על הרגליים שלכם. מנהיגות באה לכם באופן טבעי: אתם בעלי תושייה, נחושים ומאושרים ביותר כשאתם מתווים את הדרך שאחרים הולכים בה. יש לכם כישרון ברור לעסקים, ואתם במיטבכם כשאתם עובדים כעצמאים או מובילים צוות משלכם. הדרך לא תמיד קלה, כי השתחררות מתלות באחרים עלולה להימשך זמן רב ולדרוש מאמץ גדול, אבל כל צעד שאתם עושים בכוחות עצמכם מחזק אתכם ומקרב אתכם לאדם שנועדתם להיות.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -116,7 +116,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>You are entertainers, optimists and very creative. The lessons of this path are about expressing yourself and using your talents with purpose. You are gifted in speech, and oratory and writing come easily to you, so people enjoy listening to you and reading what you write. Many with this number also show real ability in an art form such as music, painting, acting or design. Your cheerful, happy-go-lucky nature makes you good company and lifts the spirits of everyone around you, and it pays off handsomely when you stay focused and put your energy into one goal at a time.</source>
-        <translation>אתם בדרנים מלידה, אופטימיים ויצירתיים מאוד. השיעורים של שביל זה עוסקים בביטוי עצמי ובשימוש מכוון בכישרונות שלכם. אתם מחוננים בדיבור, נאום וכתיבה באים לכם בקלות, ולכן אנשים נהנים להקשיב לכם ולקרוא את מה שאתם כותבים. רבים מבעלי המספר הזה מגלים גם כישרון אמיתי באמנות כלשהי, כמו מוזיקה, ציור, משחק או עיצוב. האופי העליז וחסר הדאגות שלכם הופך אתכם לחברה נעימה ומרומם את רוחם של כל הסובבים אתכם, והוא משתלם במיוחד כשאתם נשארים ממוקדים ומשקיעים את האנרגיה שלכם במטרה אחת בכל פעם.</translation>
+        <translation>אתם בדרנים מלידה, אופטימיים ויצירתיים מאוד. השיעורים של שביל זה עוסקים בביטוי עצמי ובשימוש מכוון בכישרונות שלכם. אתם מחוננים בדיבור, ונאום וכתיבה באים לכם בקלות, ולכן אנשים נהנים להקשיב לכם ולקרוא את מה שאתם כותבים. רבים מבעלי המספר הזה מגלים גם כישרון אמיתי באמנות כלשהי, כמו מוזיקה, ציור, משחק או עיצוב. האופי העליז וחסר הדאגות שלכם הופך אתכם לחברה נעימה ומרומם את רוחם של כל הסובבים אתכם, והוא משתלם במיוחד כשאתם נשארים ממוקדים ומשקיעים את האנרגיה שלכם במטרה אחת בכל פעם.</translation>
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
@@ -128,7 +128,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
-        <translation>שביל החיים 6 מעיד שיש לכם תחושת אחריות חזקה. אתם אוהבים לתרום לקהילה שלכם, ואנשים פונים אליכם לעיתים קרובות לעצה, כי אתם מקשיבים בתשומת לב ומדברים בעדינות. היזהרו לא להעמיס על עצמכם את הבעיות של אחרים, כי קשה לכם לסרב. חמלה ונדיבות הן לב ליבו של אופייכם. כבר מגיל צעיר הבנתם אנשים אחרים ואת צורכיהם. המסירות שלכם לעזרה לזולת ראויה להערכה, אבל שמרו על איזון כדי שלעולם לא תפגע בחיי המשפחה שלכם ובאנשים הקרובים אליכם ביותר.</translation>
+        <translation>שביל החיים 6 מעיד שיש לכם תחושת אחריות חזקה. אתם אוהבים לתרום לקהילה שלכם, ואנשים פונים אליכם לעיתים קרובות לעצה, כי אתם מקשיבים בתשומת לב ומדברים בעדינות. היזהרו שלא להעמיס על עצמכם את הבעיות של אחרים, כי קשה לכם לסרב. חמלה ונדיבות הן לב ליבו של אופייכם. כבר מגיל צעיר הבנתם אנשים אחרים ואת צורכיהם. המסירות שלכם לעזרה לזולת ראויה להערכה, אבל שמרו על איזון כדי שלעולם לא תפגע בחיי המשפחה שלכם ובאנשים הקרובים אליכם ביותר.</translation>
     </message>
     <message>
         <source>You tend to be calm and affectionate by nature. There is great depth to your thinking, and your intelligence draws you towards scientific research and the search for truth. You are also deeply spiritual and spend much time exploring your inner self. Your accuracy in judging situations and people is remarkable, and others value your quiet insight. Time alone helps you recharge and find answers.</source>
@@ -144,7 +144,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
-        <translation>זהו מספר מאסטר, והוא קשור למודעות רוחנית. אתם מחפשים ידע ורוחניות מעבר לרגיל, ומתנהלים בתרבותיות ובנימוס. אתם אנשים יוצאי דופן עם הרבה מה להציע לעולם. החזון שלכם מגיע רחוק יותר משל רוב האנשים, ואיתו בא כישרון מנהיגות שיכול לעורר השראה ברבים כשתלמדו לסמוך עליו.</translation>
+        <translation>זהו מספר מאסטר, והוא קשור למודעות רוחנית. אתם מחפשים ידע ורוחניות מעבר לרגיל, ומתנהלים בתרבותיות ובנימוס. אתם אנשים יוצאי דופן, ויש לכם הרבה להציע לעולם. החזון שלכם מגיע רחוק יותר משל רוב האנשים, ואיתו בא כישרון מנהיגות שיכול לעורר השראה ברבים כשתלמדו לסמוך עליו.</translation>
     </message>
     <message>
         <source>The number 22 is the most powerful of all the Life Path numbers. It is also one of the hardest to live up to, for it asks a great deal of those who carry it. You have many talents and the ability to use them together. You are the master builder, able to turn big dreams into solid reality. Fame and recognition can come to you, but only through hard work and steady effort. When you apply yourself with patience, you can achieve more in a short time than most people manage in a whole lifetime.</source>
@@ -288,22 +288,22 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     <name>QtServices</name>
     <message>
         <source>The web browser could not be started. To see the page, copy its address below into a web browser.</source>
-        <translation>לא ניתן היה להפעיל את דפדפן האינטרנט. כדי לראות את הדף, העתיקו את כתובתו שמופיעה למטה לדפדפן אינטרנט.</translation>
+        <translation>לא ניתן היה להפעיל את דפדפן האינטרנט. כדי לראות את הדף, העתיקו לדפדפן אינטרנט את כתובתו המופיעה למטה.</translation>
     </message>
 </context>
 <context>
     <name>Referral</name>
     <message>
         <source>Your Name</source>
-        <translation>השם שלך</translation>
+        <translation>השם שלכם</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation>כתובת הדוא״ל שלך</translation>
+        <translation>כתובת הדוא״ל שלכם</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation>ההודעה שלך</translation>
+        <translation>ההודעה שלכם</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
@@ -323,11 +323,11 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>נא להזין את שמך</translation>
+        <translation>נא להזין את שמכם</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation>נא להזין את כתובת הדוא״ל שלך</translation>
+        <translation>נא להזין את כתובת הדוא״ל שלכם</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
