@@ -49,21 +49,26 @@ grep -q GNU_RELRO "$scratch/segments.txt" || fail "no read-only relocations"
 grep -q '__stack_chk_fail' "$scratch/symbols.txt" || fail "no stack protector"
 ! grep -qE ' \.comment | \.note ' "$scratch/sections.txt" || fail ".comment or .note left in the program"
 
-# The printing module: where the program looks for it, beside its folder,
-# and hardened as the program is.
-module=$(strings "$binary" | grep -E '^/\.\./lib/.*/kzprint\.so$' || true)
-[[ -n $module ]] || fail "the program names no printing module"
-module=${module#/}
-test -f "$root/bin/$module" || fail "the printing module is not at bin/$module"
-readelf -d "$root/bin/$module" > "$scratch/module-dynamic.txt"
-readelf -lW "$root/bin/$module" > "$scratch/module-segments.txt"
-nm -D "$root/bin/$module" > "$scratch/module-symbols.txt"
-grep -q 'BIND_NOW' "$scratch/module-dynamic.txt" || fail "the printing module is not linked with -z now"
-! grep -qE 'RUNPATH|RPATH' "$scratch/module-dynamic.txt" || fail "the printing module carries a run path"
-grep -q GNU_RELRO "$scratch/module-segments.txt" || fail "the printing module has no read-only relocations"
-grep -q '__stack_chk_fail' "$scratch/module-symbols.txt" || fail "the printing module has no stack protector"
-grep -q 'libQt6PrintSupport' "$scratch/module-dynamic.txt" || fail "the printing module does not link Qt's printing"
-! grep -q 'libQt6PrintSupport' "$scratch/dynamic.txt" || fail "the program links Qt's printing, which it loads later"
+# The modules, printing and Wayland's activation tokens: where the program
+# looks for them, beside its folder, hardened as the program is, each
+# linking the library the program leaves to it.
+for entry in kzprint:libQt6PrintSupport kzwayland:libwayland-client; do
+    name=${entry%%:*}
+    library=${entry#*:}
+    module=$(strings "$binary" | grep -E "^/\\.\\./lib/.*/$name\\.so\$" || true)
+    [[ -n $module ]] || fail "the program names no $name module"
+    module=${module#/}
+    test -f "$root/bin/$module" || fail "$name is not at bin/$module"
+    readelf -d "$root/bin/$module" > "$scratch/module-dynamic.txt"
+    readelf -lW "$root/bin/$module" > "$scratch/module-segments.txt"
+    nm -D "$root/bin/$module" > "$scratch/module-symbols.txt"
+    grep -q 'BIND_NOW' "$scratch/module-dynamic.txt" || fail "$name is not linked with -z now"
+    ! grep -qE 'RUNPATH|RPATH' "$scratch/module-dynamic.txt" || fail "$name carries a run path"
+    grep -q GNU_RELRO "$scratch/module-segments.txt" || fail "$name has no read-only relocations"
+    grep -q '__stack_chk_fail' "$scratch/module-symbols.txt" || fail "$name has no stack protector"
+    grep -q "$library" "$scratch/module-dynamic.txt" || fail "$name does not link $library"
+    ! grep -q "$library" "$scratch/dynamic.txt" || fail "the program links $library, which it loads later"
+done
 
 echo "== documents"
 for file in share/doc/kzlifepath/copyright share/doc/kzlifepath/changelog.Debian.gz share/man/man1/kzlifepath.1.gz; do
@@ -100,7 +105,7 @@ grep -q '48 x 48' <<< "$icon" || fail "48x48 icon is not 48 x 48"
 # a regular and a bold.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins xdg-utils \
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libwayland-client0 qt6-qpa-plugins xdg-utils \
               fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk; do
     grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || fail "the package does not depend on $needed"
 done
