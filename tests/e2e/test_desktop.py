@@ -24,6 +24,23 @@ def active_window():
     return harness.xdotool("getactivewindow")
 
 
+def enter_in_the_farewell_window(test, process, farewell):
+    """The farewell window, active on its own, takes Enter on its Exit with
+    no click, and the program ends."""
+    def settled():
+        return active_window() == [farewell] and harness.xdotool("getwindowfocus") == [farewell]
+
+    test.assertTrue(harness.wait_until(settled, timeout=5),
+                    f"the farewell window is not active with the keyboard: {active_window()} is active, "
+                    f"the keyboard reaches {harness.xdotool('getwindowfocus')}")
+    time.sleep(0.3)  # as a person would take a moment to read it
+    # Still so: a window the window manager was slow to hand the keyboard is
+    # shown anew, once (DesktopWorkarounds::insistOnKeyboard).
+    test.assertTrue(harness.wait_until(settled, timeout=5), "the farewell window lost the keyboard")
+    harness.xdotool("key", "Return")
+    test.assert_ends(process, within=5)
+
+
 # With the window manager, the keyboard goes where a click would send it.
 def press(window, *keys):
     harness.press(window, *keys, reach=activate)
@@ -175,15 +192,7 @@ class DesktopTest(AccessibilityBus):
                     result = read_a_number(self.process, self.main)
                     press(result, "alt+F4")
                     farewell = harness.farewell_after(self.process, self.main)
-                # Active on its own, so Enter presses its Exit with no click.
-                self.assertTrue(harness.wait_until(lambda: active_window() == [farewell], timeout=5),
-                                f"the farewell window is not active ({active_window()})")
-                self.assertTrue(harness.wait_until(lambda: harness.xdotool("getwindowfocus") == [farewell]),
-                                f"the keyboard does not reach the farewell window {farewell}: it reaches "
-                                f"{harness.xdotool('getwindowfocus')}")
-                time.sleep(0.3)  # as a person would take a moment to read it
-                harness.xdotool("key", "Return")
-                self.assert_ends(self.process, within=5)
+                enter_in_the_farewell_window(self, self.process, farewell)
 
     def test_the_farewell_window_is_centred_frame_and_all(self):
         farewell = harness.file_exit(self.process, self.main, reach=activate)
@@ -472,8 +481,7 @@ class ScreenSizeTest(harness.ProgramTest):
         self.assertTrue(framed(farewell))
         self.assert_on_screen(farewell, "farewell window")
         # Its Exit, with the focus, still answers.
-        press(farewell, "Return")
-        self.assert_ends(process, within=5)
+        enter_in_the_farewell_window(self, process, farewell)
 
 
 if __name__ == "__main__":

@@ -31,6 +31,9 @@ ActivationTokens *load()
     if (!tried) {
         tried = true;
         QPluginLoader loader(QCoreApplication::applicationDirPath() + moduleFromProgram);
+        // Kept to the process's end: the module lets go of Qt's connection
+        // from a routine the application's end calls (qAddPostRoutine).
+        loader.setLoadHints(QLibrary::PreventUnloadHint);
         loaded() = qobject_cast<ActivationTokens *>(loader.instance());
         if (!loaded())
             qCWarning(lcProgram, "windows cannot hand the focus on: %s", qPrintable(loader.errorString()));
