@@ -52,12 +52,14 @@ grep -q '__stack_chk_fail' "$scratch/symbols.txt" || fail "no stack protector"
 # The modules, printing and Wayland's activation tokens: where the program
 # looks for them, beside its folder, hardened as the program is, each
 # linking the library the program leaves to it.
+strings "$binary" > "$scratch/strings.txt"
+folder=$(grep -E '^/\.\./lib/.*/$' "$scratch/strings.txt" || true)
+[[ -n $folder ]] || fail "the program names no folder for its modules"
 for entry in kzprint:libQt6PrintSupport kzwayland:libwayland-client; do
     name=${entry%%:*}
     library=${entry#*:}
-    module=$(strings "$binary" | grep -E "^/\\.\\./lib/.*/$name\\.so\$" || true)
-    [[ -n $module ]] || fail "the program names no $name module"
-    module=${module#/}
+    grep -qx "$name\.so" "$scratch/strings.txt" || fail "the program names no $name module"
+    module=${folder#/}$name.so
     test -f "$root/bin/$module" || fail "$name is not at bin/$module"
     readelf -d "$root/bin/$module" > "$scratch/module-dynamic.txt"
     readelf -lW "$root/bin/$module" > "$scratch/module-segments.txt"

@@ -1,17 +1,13 @@
 #include "ActivationTokens.h"
-#include "Logging.h"
+#include "Modules.h"
 #include "Platform.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPluginLoader>
 #include <QWindow>
 
 namespace {
-
-// Where the build and the package put the module, from the program's folder.
-constexpr QLatin1String moduleFromProgram("/" KZ_ACTIVATION_MODULE_FROM_PROGRAM);
 
 bool isWayland()
 {
@@ -30,13 +26,10 @@ ActivationTokens *load()
     static bool tried = false;
     if (!tried) {
         tried = true;
-        QPluginLoader loader(QCoreApplication::applicationDirPath() + moduleFromProgram);
         // Kept to the process's end: the module lets go of Qt's connection
         // from a routine the application's end calls (qAddPostRoutine).
-        loader.setLoadHints(QLibrary::PreventUnloadHint);
-        loaded() = qobject_cast<ActivationTokens *>(loader.instance());
-        if (!loaded())
-            qCWarning(lcProgram, "windows cannot hand the focus on: %s", qPrintable(loader.errorString()));
+        loaded() = qobject_cast<ActivationTokens *>(Modules::load(
+            QLatin1String("kzwayland.so"), "windows cannot hand the focus on", QLibrary::PreventUnloadHint));
     }
     return loaded();
 }
