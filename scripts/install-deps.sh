@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the program or its tests
-# need and this machine lacks. Usage: install-deps.sh [run|test|screenshots|windows]
+# need and this machine lacks, on Debian 12 or 13.
+# Usage: install-deps.sh [run|test|linux-test|screenshots|windows|chroot]
+#   test        everything scripts/test.sh needs: the Linux tests, the
+#               Windows build, and another Debian release to test on
+#   linux-test  the Linux tests only, as test.sh runs them on that release
 set -euo pipefail
 
 purpose=${1:-run}
@@ -22,6 +26,10 @@ packages=(
 if [[ $purpose == screenshots ]]; then
     packages+=(xvfb xauth xdotool python3 imagemagick qt6ct poppler-utils)
 fi
+if [[ $purpose == chroot || $purpose == test ]]; then
+    # Another Debian release, made from the archive and entered as a chroot.
+    packages+=(debootstrap rsync)
+fi
 if [[ $purpose == windows || $purpose == test ]]; then
     # The Windows build: Debian's mingw-w64 compiler (posix threads), the
     # source of Qt (apt-get source needs dpkg-dev), NSIS for the installer,
@@ -34,7 +42,7 @@ if [[ $purpose == windows || $purpose == test ]]; then
                # and the reading copied from the program
                locales xclip)
 fi
-if [[ $purpose == test ]]; then
+if [[ $purpose == test || $purpose == linux-test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream
                dbus-daemon dbus-bin at-spi2-core python3-pyatspi lintian groff-base
                xfwm4 x11-utils weston qt6-wayland
@@ -50,8 +58,11 @@ if [[ $purpose == test ]]; then
                # Ghostscript reads the PostScript Wine prints where cups-pdf
                # cannot run (in a chroot)
                ghostscript
-               # the format check and the static analysis
-               clang-format clang-tidy clazy)
+               # the format check and the static analysis, with the clang
+               # that clang-tidy is built from
+               clang-format clang-tidy clazy clang
+               # a fresh system to install the package on
+               debootstrap)
 fi
 
 missing=()

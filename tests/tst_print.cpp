@@ -111,6 +111,7 @@ QString piecesOf(const PrintedReading::Values &values)
 }
 
 constexpr double pointsPerMillimetre = 72 / 25.4;
+constexpr double pointsPerDot = 72.0 / 1200; // QPrinter::HighResolution
 
 } // namespace
 
@@ -196,7 +197,7 @@ void TestPrint::readingIsPrintedAsTextWithinTheMargins()
     // Every piece whole, in its order; nothing else but the lines' breaks.
     const QString text = flowing(radicalsAsIdeographs(printed.pageTexts.join(QLatin1Char(' '))));
     if (QLocale(language).script() == QLocale::DevanagariScript)
-        QEXPECT_FAIL("", "Qt 6.4's PDF writer gives a joined letter's shape no letters", Continue);
+        QEXPECT_FAIL("", "Qt's PDF writer (6.4 to 6.8) gives a joined letter's shape no letters", Continue);
     if (QLocale(language).textDirection() == Qt::RightToLeft)
         QCOMPARE(lettersOf(text), lettersOf(piecesOf(values)));
     else
@@ -205,8 +206,11 @@ void TestPrint::readingIsPrintedAsTextWithinTheMargins()
     QVERIFY(values.birthDate.contains(QLocale().monthName(11))
             || values.birthDate.contains(QLocale().monthName(11, QLocale::ShortFormat)));
 
-    // Within margins of 20 mm, and not a line crammed into a corner.
-    const double margin = 20 * pointsPerMillimetre;
+    // Within margins of 20 mm, and not a line crammed into a corner. The
+    // margins are whole dots of the 1200 dpi printer: a word may end at the
+    // dot that holds the margin's edge (Qt 6.8 sets a line aligned right
+    // there).
+    const double margin = 20 * pointsPerMillimetre - pointsPerDot;
     const QRectF body(QPointF(margin, margin), printed.paper - QSizeF(2 * margin, 2 * margin));
     QVERIFY(!printed.words.isEmpty());
     QRectF inked;
@@ -241,7 +245,7 @@ void TestPrint::longNameIsPrintedWhole()
     static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     text.remove(blanks);
     QEXPECT_FAIL("Devanagari",
-                 "Qt 6.4's PDF writer gives a joined letter's shape no letters: the name is drawn right, "
+                 "Qt's PDF writer (6.4 to 6.8) gives a joined letter's shape no letters: the name is drawn right, "
                  "but reads back without them",
                  Continue);
     QVERIFY2(text.contains(QString(name).remove(blanks)), qPrintable(text.left(400)));

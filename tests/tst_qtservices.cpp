@@ -146,7 +146,7 @@ void TestQtServices::aLockNobodyAnswersForIsTakenOver()
     {
         QtServices services;
         QCOMPARE(services.lockSingleInstance(), InstanceLock::Acquired);
-        services.answerSecondStarts([] {});
+        services.answerSecondStarts([] { /* answered by the lock alone */ });
         // Held now: another start is refused.
         QCOMPARE(QtServices().lockSingleInstance(), InstanceLock::HeldElsewhere);
     }

@@ -17,18 +17,40 @@ FORUM_LINK = ("The Most Popular Online Mystic Discussion Board. Best Resource "
               "For Everything Mystic. Visit Runeforum Now")
 
 
+def role_of(name):
+    """The role constant of a role written as at-spi2 2.46 names it ("push
+    button", "text"). Roles are compared by constant: their names change
+    between versions (2.56 says "button" and "entry")."""
+    import pyatspi
+    return getattr(pyatspi, "ROLE_" + name.upper().replace(" ", "_"))
+
+
+_ROLE_NAMES = {}
+
+
+def role_name(node):
+    """The node's role, named as role_of reads it."""
+    import pyatspi
+    if not _ROLE_NAMES:
+        for attribute in sorted(dir(pyatspi), reverse=True):
+            if attribute.startswith("ROLE_") and attribute != "ROLE_LAST_DEFINED":
+                _ROLE_NAMES[getattr(pyatspi, attribute)] = attribute[len("ROLE_"):].lower().replace("_", " ")
+    return _ROLE_NAMES.get(node.getRole(), node.getRoleName())
+
+
 def find(node, role, name=None, depth=0):
     """The first descendant with the role (and the name, when given)."""
     if node is None or depth > 12:
         return None
+    wanted = role_of(role) if isinstance(role, str) else role
     try:
-        if node.getRoleName() == role and (name is None or node.name == name):
+        if node.getRole() == wanted and (name is None or node.name == name):
             return node
         children = list(node)
     except Exception:  # a node that went away while we looked
         return None
     for child in children:
-        found = find(child, role, name, depth + 1)
+        found = find(child, wanted, name, depth + 1)
         if found is not None:
             return found
     return None
@@ -36,7 +58,8 @@ def find(node, role, name=None, depth=0):
 
 def find_all(node, role):
     import pyatspi
-    return pyatspi.findAllDescendants(node, lambda n: n.getRoleName() == role)
+    wanted = role_of(role)
+    return pyatspi.findAllDescendants(node, lambda n: n.getRole() == wanted)
 
 
 def press(node):
@@ -85,7 +108,7 @@ def place_keyboard(window, node):
     harness.focus(window)
     node.queryComponent().grabFocus()
     if not harness.wait_until(lambda: is_focused(node), timeout=5):
-        raise AssertionError(f"{node.getRoleName()} '{node.name}' did not take the focus")
+        raise AssertionError(f"{role_name(node)} '{node.name}' did not take the focus")
 
 
 def type_into(window, box, text):

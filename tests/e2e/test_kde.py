@@ -22,7 +22,15 @@ from harness import APP_TITLE, MAIN_CAPTION  # noqa: E402
 # KDE's settings as a user with a large bold title font has them: kwin reads
 # them through KDE's platform theme, the program from the same file.
 KDEGLOBALS = "[WM]\nactiveFont=DejaVu Sans,14,-1,5,75,0,0,0,0,0\n"
-KDE_SESSION = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true", "KDE_SESSION_VERSION": "5"}
+
+
+def plasma_version():
+    """5 with KWin 5 (Debian 12), 6 with KWin 6 (Debian 13)."""
+    found = re.search(r"^(?:\d+:)?(\d+)\.", harness.tool("dpkg-query", "-W", "-f=${Version}", "kwin-x11"))
+    return found.group(1) if found else "5"
+
+
+KDE_SESSION = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true", "KDE_SESSION_VERSION": plasma_version()}
 
 
 def write_kdeglobals(folder):
@@ -70,6 +78,9 @@ def ink_runs(rows):
     def inked(colour):
         return sum(abs(a - b) for a, b in zip(colour, background)) > 150
 
+    # A line across the whole bar (Breeze 6 draws one under the title) is
+    # no drawing of the title's.
+    rows = [row for row in rows if sum(inked(colour) for colour in row) < 0.9 * len(row)]
     runs = []
     for column in range(len(rows[0])):
         drawn = [row for row in range(len(rows)) if inked(rows[row][column])]
@@ -80,7 +91,9 @@ def ink_runs(rows):
             runs[-1] = (first, column, min(top, drawn[0]), max(bottom, drawn[-1]))
         else:
             runs.append((column, column, drawn[0], drawn[-1]))
-    return runs
+    # Nor is the frame's edge or corner, which reaches the bar's top or
+    # bottom: the title and the buttons stand clear of both.
+    return [run for run in runs if run[2] > 0 and run[3] < len(rows) - 1]
 
 
 def ellipsis_in(runs):
@@ -191,7 +204,8 @@ class KdeWaylandTest(harness.ProgramTest):
     def test_a_second_start_brings_the_minimised_copy_forward(self):
         script = os.path.join(self.home, "minimise.js")
         with open(script, "w") as text:
-            text.write("workspace.activeClient.minimized = true;\n")
+            # KWin 6 calls it activeWindow, KWin 5 activeClient.
+            text.write("(workspace.activeWindow || workspace.activeClient).minimized = true;\n")
         harness.check_second_start_brings_forward(self, self.start, nested_screen(), lambda: kwin_script(script))
 
 

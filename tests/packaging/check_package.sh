@@ -84,6 +84,8 @@ echo "== one version, one release date"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$scratch/build/CMakeCache.txt")
 release_date=$(sed -n 's/^set(KZ_RELEASE_DATE \(.*\))$/\1/p' "$source/CMakeLists.txt")
 revision=$(sed -n 's/^set(KZ_DEBIAN_REVISION \(.*\))$/\1/p' "$source/CMakeLists.txt")
+# Built on and for this release, and named for it.
+revision=$revision~deb$(. /etc/os-release && echo "${VERSION_ID%%.*}")
 [[ -n $version && -n $release_date && -n $revision ]] || fail "version or release date not found"
 echo "version $version, released $release_date"
 [[ $(dpkg-deb -f "$deb" Version) == "$version-$revision" ]] || fail "package version is not $version-$revision"
@@ -111,6 +113,12 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libwayla
               fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk; do
     grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || fail "the package does not depend on $needed"
 done
+# The Wayland module reaches into Qt's private interface: the package holds
+# to the very Qt ABI this release's Qt provides.
+provides=$(dpkg-query -W -f='${Provides}\n' 'libqt6core6*' 2> /dev/null)
+abi=$(grep -oE 'qt6-base-(private-)?abi \(= [^)]*\)' <<< "$provides" | head -1)
+[[ -n $abi ]] || fail "this release's Qt provides no ABI to depend on: $provides"
+grep -qF "$abi" <<< "$depends" || fail "the package does not depend on $abi"
 
 echo "== start from the menu entry of the unpacked package"
 exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$id.desktop")
@@ -128,4 +136,18 @@ mkdir -m 700 "$scratch/runtime" "$scratch/config"
         done
         kill $program; echo "no main window"; exit 1'
 )
+# As a user installs it: with apt, on a fresh system of this release that
+# has nothing but what the package brings (made with debootstrap; as root).
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+echo "== install on a fresh Debian $codename and start it there"
+if ((EUID == 0)); then
+    mkdir "$scratch/share"
+    cp "$deb" "$scratch/share/kzlifepath_$(dpkg-deb -f "$deb" Version)_$(dpkg-deb -f "$deb" Architecture).deb"
+    cp "$source/tests/packaging/install_fresh.sh" "$scratch/share/"
+    "$source/scripts/debian.sh" --fresh --share "$scratch/share" "$codename" bash /share/install_fresh.sh \
+        > "$scratch/fresh.log" 2>&1 || { tail -40 "$scratch/fresh.log"; fail "the package does not install and start on a fresh system"; }
+    tail -3 "$scratch/fresh.log"
+else
+    echo "skipped: a fresh system is made as root"
+fi
 echo "packaging checks passed"

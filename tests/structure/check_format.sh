@@ -11,7 +11,7 @@ if [[ ${1:-} == --fix ]]; then
 fi
 root=${1:-$(dirname "$0")/../..}
 # Another major version formats differently: the style is written for 14.
-clang_format=${2:-$(command -v clang-format-14 || command -v clang-format)}
+clang_format=${2:-$(command -v clang-format)}
 folders=(core lifepath web print ui app tests bench packaging)
 
 if [[ ! -x $clang_format ]]; then

@@ -66,6 +66,13 @@ def find_tool(*names):
     sys.exit(f"{names[0]} missing: run scripts/install-deps.sh test")
 
 
+def llvm_major(tool):
+    """The LLVM version a clang tool is built from: 14 on Debian 12, 19 on 13."""
+    found = re.search(r"version (\d+)\.", subprocess.run([tool, "--version"], stdout=subprocess.PIPE,
+                                                       text=True, check=True).stdout)
+    return found.group(1) if found else ""
+
+
 def clang_refuses(clang, flag):
     """Whether clang rejects or ignores a flag that the compile command
     carries for GCC: tools built on clang would fail or warn on it."""
@@ -123,8 +130,11 @@ def main():
         sys.exit(f"no source of the program in {database}")
 
     tools = options.tools.split(",")
-    clang = find_tool("clang++-14", "clang++")
-    clang_tidy = find_tool("clang-tidy-14", "clang-tidy") if "clang-tidy" in tools else None
+    # Whichever clang the release has, the one clang-tidy is built from
+    # first, so that both read the flags alike.
+    clang_tidy = find_tool("clang-tidy") if "clang-tidy" in tools else None
+    major = llvm_major(clang_tidy or find_tool("clang++"))
+    clang = find_tool(f"clang++-{major}", "clang++")
     clazy = find_tool("clazy-standalone") if "clazy" in tools else None
     header_filter = ours.pattern
 

@@ -102,12 +102,18 @@ State inspect(const QString &path)
 
 std::optional<QString> read(const QString &path, const QString &key)
 {
-    // A regular file within the limit is parsed where it is, so a start
-    // costs no copy; only a file swapped for a FIFO in the instant between
-    // the look and the read could still stall it.
+    // Parsed from a private copy, as a write is prepared: QSettings keeps
+    // the files it has read in a cache of its own, and Qt 6.8 took a file
+    // just replaced by one of the same size for the one it had cached, so a
+    // value just written read back as the one before. The copy also keeps a
+    // file swapped for a FIFO from stalling the read.
     if (inspect(path) != State::Usable)
         return std::nullopt;
-    return valueIn(path, key);
+    const std::optional<QByteArray> contents = load(path);
+    QTemporaryFile copy;
+    if (!contents || !makeCopy(copy, *contents))
+        return std::nullopt;
+    return valueIn(copy.fileName(), key);
 }
 
 bool write(const QString &path, const QString &key, const QString &value)

@@ -97,6 +97,6 @@ void InstanceChannel::call(const QString &name, const QByteArray &token, const s
     QObject::connect(socket, &QLocalSocket::disconnected, socket, [once] { once(false); });
     QTimer::singleShot(timeLimitMs, socket, [once] { once(false); });
     // From the event loop, so that done never runs before call returns.
-    QMetaObject::invokeMethod(
-        socket, [socket, name] { socket->connectToServer(name); }, Qt::QueuedConnection);
+    const auto connectToServer = [socket, name] { socket->connectToServer(name); };
+    QMetaObject::invokeMethod(socket, connectToServer, Qt::QueuedConnection);
 }

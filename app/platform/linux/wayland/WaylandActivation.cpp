@@ -1,11 +1,11 @@
 #include "ActivationTokens.h"
+#include "QtWaylandConnection.h"
 #include "xdg-activation-v1-client-protocol.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <cstring>
 #include <utility>
@@ -13,10 +13,9 @@
 
 // xdg-activation-v1 on Qt's own connection to the compositor: a token is
 // asked for on behalf of one of Qt's surfaces, with the serial of the press
-// that reached it, which only Qt's connection knows. Qt 6.4 offers no public
-// way to either, so they are asked of its native interface. The module's
-// requests and events go through a queue of its own, so that waiting for a
-// token dispatches nothing of Qt's.
+// that reached it, which only Qt's connection knows (QtWaylandConnection).
+// The module's requests and events go through a queue of its own, so that
+// waiting for a token dispatches nothing of Qt's.
 
 namespace {
 
@@ -49,21 +48,13 @@ public:
     void askFor(QWindow *pressedIn) override
     {
         forget();
-        QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-        if (!pressedIn || !native || !bind(native))
+        const QtWaylandConnection qt = QtWaylandConnection::of(pressedIn);
+        if (!qt.surface || !qt.seat || !bind(qt.display))
             return;
-        auto *surface = static_cast<wl_surface *>(native->nativeResourceForWindow("surface", pressedIn));
-        auto *seat = static_cast<wl_seat *>(native->nativeResourceForIntegration("wl_seat"));
-        if (!surface || !seat)
-            return;
-        // The serial comes as the pointer's value.
-        void *serialAsPointer = native->nativeResourceForIntegration("serial");
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-        const auto serial = static_cast<uint32_t>(reinterpret_cast<quintptr>(serialAsPointer));
         m_asked = xdg_activation_v1_get_activation_token(m_activation);
         xdg_activation_token_v1_add_listener(m_asked, &tokenEvents, this);
-        xdg_activation_token_v1_set_serial(m_asked, serial, seat);
-        xdg_activation_token_v1_set_surface(m_asked, surface);
+        xdg_activation_token_v1_set_serial(m_asked, qt.serial, qt.seat);
+        xdg_activation_token_v1_set_surface(m_asked, qt.surface);
         const QByteArray appId = QGuiApplication::desktopFileName().toUtf8();
         if (!appId.isEmpty())
             xdg_activation_token_v1_set_app_id(m_asked, appId.constData());
@@ -116,11 +107,11 @@ private:
     }
 
     // The compositor's activation interface, bound once; false where it has none.
-    bool bind(QPlatformNativeInterface *native)
+    bool bind(wl_display *display)
     {
         if (m_activation || m_queue || m_released)
             return m_activation != nullptr;
-        m_display = static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"));
+        m_display = display;
         if (!m_display)
             return false;
         m_queue = wl_display_create_queue(m_display);
