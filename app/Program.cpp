@@ -36,7 +36,8 @@ Program::~Program()
     // Closed windows were only scheduled for deletion, and the event loop
     // that would have deleted them may have ended.
     QList<QPointer<QWidget>> all = m_closed;
-    for (QWidget *window : windows())
+    const QList<QWidget *> open = windows();
+    for (QWidget *window : open)
         all.append(window);
     for (const QPointer<QWidget> &window : std::as_const(all))
         delete window.data();

@@ -119,7 +119,8 @@ QStringList available()
     // Matched by hand: a name filter is a regular expression, and compiling
     // one would load the expression library on every start.
     const QLatin1String suffix(".qm");
-    for (const QString &file : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
         if (file.startsWith(prefix) && file.endsWith(suffix))
             languages.append(file.mid(prefix.size()).chopped(suffix.size()));
     }

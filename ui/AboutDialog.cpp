@@ -100,7 +100,8 @@ AboutDialog::AboutDialog(Browser &browser, QWidget *parent)
     setTabOrder(okButton, homePageLink);
     setTabOrder(homePageLink, fullBrandLink);
 
-    for (QLabel *label : findChildren<QLabel *>())
+    const QList<QLabel *> labels = findChildren<QLabel *>();
+    for (QLabel *label : labels)
         Look::growToFit(label);
     for (LinkLabel *link : {homePageLink, fullBrandLink})
         link->makeRoomForMarks(rect());

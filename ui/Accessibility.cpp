@@ -235,7 +235,7 @@ private:
 
     void deliver()
     {
-        QPointer<QWidget> box = m_pending;
+        const QPointer<QWidget> box = m_pending;
         m_pending = nullptr;
         if (!box || !box->hasFocus())
             return;

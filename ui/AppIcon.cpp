@@ -14,7 +14,8 @@ QIcon icon()
     static const QIcon icon = [] {
         QIcon sizes;
         const QDir folder(QStringLiteral(":/icons"));
-        for (const QString &file : folder.entryList(QDir::Files)) {
+        const QStringList files = folder.entryList(QDir::Files);
+        for (const QString &file : files) {
             const int size = QFileInfo(file).baseName().toInt();
             sizes.addFile(folder.filePath(file), QSize(size, size));
         }

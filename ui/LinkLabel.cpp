@@ -56,7 +56,8 @@ std::pair<qreal, qreal> inkRows(QTextLine line)
 {
     qreal top = line.y() + line.ascent();
     qreal bottom = top;
-    for (const QGlyphRun &run : line.glyphRuns()) {
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();

@@ -230,7 +230,8 @@ bool hasCjk(const QString &text)
 
 void makeRoomForCjkLines(QWidget *window)
 {
-    for (QLabel *label : window->findChildren<QLabel *>()) {
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
         if (!hasCjk(label->text()))
             continue;
         QRect geometry = label->geometry();
@@ -331,7 +332,8 @@ protected:
     {
         if (event->type() == QEvent::Polish) {
             auto *window = static_cast<QWidget *>(watched);
-            for (QWidget *child : window->findChildren<QWidget *>()) {
+            const QList<QWidget *> children = window->findChildren<QWidget *>();
+            for (QWidget *child : children) {
                 if (!child->isWindow() && !child->testAttribute(Qt::WA_SetPalette))
                     child->setPalette(window->palette());
             }

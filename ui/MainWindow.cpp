@@ -40,7 +40,8 @@ QString capitalised(const QString &typed)
 {
     QString capitals;
     capitals.reserve(typed.size());
-    for (const char32_t character : typed.toUcs4())
+    const QList<uint> characters = typed.toUcs4();
+    for (const char32_t character : characters)
         capitals.append(QChar::fromUcs4(QChar::toUpper(character)));
     return capitals;
 }

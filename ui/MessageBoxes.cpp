@@ -97,7 +97,7 @@ std::unique_ptr<QMessageBox> newAnswerableBox(QWidget *parent, const QString &te
 void waitFor(const Messages::Answered &answered)
 {
     QEventLoop waiting;
-    QPointer<QEventLoop> stillWaiting(&waiting);
+    const QPointer<QEventLoop> stillWaiting(&waiting);
     QTimer::singleShot(answeredWaitLimitMs, &waiting, &QEventLoop::quit);
     bool calledBack = false;
     auto closeBox = [stillWaiting, &calledBack] {

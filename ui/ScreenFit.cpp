@@ -51,7 +51,8 @@ QMargins frameMargins(const QWidget *window)
     QMargins margins = marginsOf(window);
     if (!margins.isNull() || window->isVisible())
         return margins;
-    for (const QWidget *other : QApplication::topLevelWidgets()) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
         if (other != window && other->isVisible() && !marginsOf(other).isNull())
             return marginsOf(other);
     }
@@ -98,7 +99,8 @@ void scrollContent(QWidget *window, QSize view)
         page->setObjectName(QStringLiteral("screenFitPage"));
         page->setFixedSize(window->size());
         page->setAutoFillBackground(window->autoFillBackground());
-        for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QList<QWidget *> children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
             if (child->isWindow())
                 continue;
             // A new parent shows a child again unless it was hidden on purpose.

@@ -123,7 +123,7 @@ Checked check(const Values &typed, qsizetype longestAddress)
         problem = checkFilledIn(values);
     if (!problem.isEmpty())
         return {problem, {}};
-    QUrl address = url(values);
+    const QUrl address = url(values);
     if (address.toEncoded().size() > longestAddress) {
         // Handed over, it would be lost without a word.
         return {Texts::tr("Please Shorten Your Referral Details"), {}};

@@ -39,7 +39,7 @@ std::optional<QByteArray> InstanceChannel::tokenOf(const QByteArray &heard)
     const QByteArray opening = asked() + beforeToken;
     if (heard.size() > longestLine || !heard.startsWith(opening) || !heard.endsWith(endOfLine))
         return std::nullopt;
-    const QByteArray token = heard.mid(opening.size(), heard.size() - opening.size() - 1);
+    QByteArray token = heard.mid(opening.size(), heard.size() - opening.size() - 1);
     if (!isToken(token))
         return std::nullopt;
     return token;

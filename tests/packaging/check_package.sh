@@ -109,7 +109,8 @@ grep -q '48 x 48' <<< "$icon" || fail "48x48 icon is not 48 x 48"
 # a regular and a bold.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libwayland-client0 qt6-qpa-plugins xdg-utils \
+# Debian 13 names Qt Core libqt6core6t64 (the 64-bit time_t transition).
+for needed in libqt6widgets6 libqt6gui6 'libqt6core6(t64)?' libqt6printsupport6 libwayland-client0 qt6-qpa-plugins xdg-utils \
               fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk; do
     grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || fail "the package does not depend on $needed"
 done
