@@ -39,8 +39,8 @@ if { [[ -z $fresh ]] && ! command -v rsync > /dev/null; } || { [[ ! -s $base ]] 
 fi
 
 # The machine's own archive, so a machine that reaches only it can do this.
-mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2> /dev/null | grep -v security | head -1)
-mirror=${mirror:-$(awk '$1 == "deb" && $3 !~ /security/ { print $2; exit }' /etc/apt/sources.list 2> /dev/null)}
+mirror=$(cat /etc/apt/sources.list.d/*.sources 2> /dev/null | sed -n 's/^URIs: *//p' | grep -v security | head -1 || true)
+mirror=${mirror:-$(awk '$1 == "deb" && $2 !~ /security/ { print $2; exit }' /etc/apt/sources.list 2> /dev/null || true)}
 mirror=${mirror:-http://deb.debian.org/debian}
 
 if [[ ! -s $base ]]; then

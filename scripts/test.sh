@@ -34,12 +34,13 @@ summary() {
 }
 trap summary EXIT
 
+# The sanitizer build whole; of the normal build what its own tests use: the
+# program with its modules, and moc's output, which static analysis reads.
 build() {
-    local preset
-    for preset in dev asan; do
-        cmake --preset "$preset" -DKZ_REQUIRE_ALL_TESTS=ON -DKZ_WARNINGS_AS_ERRORS=ON || return
-        cmake --build --preset "$preset" || return
-    done
+    cmake --preset asan -DKZ_REQUIRE_ALL_TESTS=ON -DKZ_WARNINGS_AS_ERRORS=ON || return
+    cmake --build --preset asan || return
+    cmake --preset dev -DKZ_REQUIRE_ALL_TESTS=ON -DKZ_WARNINGS_AS_ERRORS=ON -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON || return
+    cmake --build --preset dev --target kzlifepath autogen
 }
 
 # The other release's system is made and furnished while this one builds:

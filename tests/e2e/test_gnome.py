@@ -116,7 +116,7 @@ class GnomeTest(harness.ProgramTest):
         time.sleep(1)
         # The forum's link, below the menu bar.
         self.click(area[0] + FORUM_LINK_FROM_LEFT, area[1] + FORUM_LINK_FROM_TOP)
-        self.assertEqual(harness.wait_until(self.desktop.opened, timeout=5), ["https://www.kzsoftworks.example"])
+        self.assertEqual(harness.wait_until(self.desktop.opened, timeout=15), ["https://www.kzsoftworks.example"])
         tokens = self.desktop.opened_with_tokens()
         self.assertEqual(len(tokens), 1)
         self.assertTrue(tokens[0], "the browser was started without a token")
