@@ -52,6 +52,8 @@ if [[ ! -s $base ]]; then
     security=${mirror%/debian}/debian-security
     printf 'deb %s %s main\ndeb %s %s-updates main\ndeb %s %s-security main\n' \
         "$mirror" "$release" "$mirror" "$release" "$security" "$release" > "$scratch/etc/apt/sources.list"
+    # Made by mktemp, private: a system's root is open to all its users.
+    chmod 755 "$scratch"
     tar -C "$scratch" -cf "$base.part" .
     mv "$base.part" "$base"
     rm -rf "$scratch" "$scratch.log"
@@ -60,6 +62,7 @@ fi
 unpack() {
     mkdir -p "$1"
     tar -C "$1" -xf "$base"
+    chmod 755 "$1"
     # Name resolution for apt, and a machine id for D-Bus.
     cp /etc/resolv.conf "$1/etc/resolv.conf"
     [[ -s $1/etc/machine-id ]] || tr -d - < /proc/sys/kernel/random/uuid > "$1/etc/machine-id"
@@ -93,6 +96,9 @@ copy_tree() {
         | comm -z -13 <(sort -z "$system/.files") - | (cd "$system/src" && xargs -r -0 rm -f)
 }
 if [[ -z $fresh ]]; then
+    # Its root open to every user, as the tests that run the program as
+    # another user need (a system made before this was private).
+    chmod 755 "$system"
     copy_tree
 fi
 
