@@ -134,6 +134,11 @@ mount_in -t tmpfs -o mode=1777 tmp "$system/tmp"
 mkdir -p "$system/run"
 mount_in -t tmpfs -o mode=755 run "$system/run"
 cp /etc/resolv.conf "$system/etc/resolv.conf"
+# A fresh system of this machine's own release takes the packages apt has
+# already fetched here, rather than fetch them again: the same files.
+if [[ -n $fresh && $release == "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" && -d /var/cache/apt/archives ]]; then
+    mount_in --bind /var/cache/apt/archives "$system/var/cache/apt/archives"
+fi
 if [[ -n $share ]]; then
     mkdir -p "$system/share"
     mount_in --bind "$share" "$system/share"
