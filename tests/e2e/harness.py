@@ -186,7 +186,13 @@ class Desktop:
         command = [self.binary]
         if self.as_nobody:
             command = ["setpriv", f"--reuid={NOBODY[0]}", f"--regid={NOBODY[1]}", "--clear-groups", "--"] + command
-        process = subprocess.Popen(command, env=self.environment(**overrides),
+        env = self.environment(**overrides)
+        if self.as_nobody and "ASAN_OPTIONS" in env:
+            # Whole stacks, so that the suppression of Qt 6.8's leak without a
+            # session bus (lsan.supp) can name Qt's function: Qt is built
+            # without frame pointers, and the quick unwinding stops inside it.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        process = subprocess.Popen(command, env=env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=stderr)
         process.stderr_file = stderr
