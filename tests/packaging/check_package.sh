@@ -122,21 +122,9 @@ abi=$(grep -oE 'qt6-base-(private-)?abi \(= [^)]*\)' <<< "$provides" | head -1)
 grep -qF "$abi" <<< "$depends" || fail "the package does not depend on $abi"
 
 echo "== start from the menu entry of the unpacked package"
-exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$id.desktop")
 mkdir -m 700 "$scratch/runtime" "$scratch/config"
-(
-    export PATH="$root/bin:$PATH" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
-    export CAPTION="^KZ Life Path  Number v$version\$"
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" bash -c '
-        '"$exec_line"' & program=$!
-        for _ in $(seq 100); do
-            if xdotool search --onlyvisible --pid $program --name "$CAPTION" > /dev/null; then
-                kill $program; wait $program 2> /dev/null; echo "the main window opened"; exit 0
-            fi
-            sleep 0.1
-        done
-        kill $program; echo "no main window"; exit 1'
-)
+PATH="$root/bin:$PATH" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" \
+    "$source/tests/packaging/start_from_menu.sh" "$root/share/applications/$id.desktop" "^KZ Life Path  Number v$version\$"
 # As a user installs it: with apt, on a fresh system of this release that
 # has nothing but what the package brings (made with debootstrap; as root).
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
@@ -144,7 +132,7 @@ echo "== install on a fresh Debian $codename and start it there"
 if ((EUID == 0)); then
     mkdir "$scratch/share"
     cp "$deb" "$scratch/share/kzlifepath_$(dpkg-deb -f "$deb" Version)_$(dpkg-deb -f "$deb" Architecture).deb"
-    cp "$source/tests/packaging/install_fresh.sh" "$scratch/share/"
+    cp "$source/tests/packaging/install_fresh.sh" "$source/tests/packaging/start_from_menu.sh" "$scratch/share/"
     "$source/scripts/debian.sh" --fresh --share "$scratch/share" "$codename" bash /share/install_fresh.sh \
         > "$scratch/fresh.log" 2>&1 || { tail -40 "$scratch/fresh.log"; fail "the package does not install and start on a fresh system"; }
     tail -3 "$scratch/fresh.log"

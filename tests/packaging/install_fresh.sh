@@ -17,17 +17,6 @@ done
 # Only now the display and the tool that looks at it, so that nothing they
 # bring stands in for what the package lacks.
 apt-get install -y -q --no-install-recommends xvfb xauth xdotool > /dev/null
-id=org.kzsoftworks.LifePathNumber
-exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
 mkdir -m 700 /tmp/runtime /tmp/config
-export XDG_RUNTIME_DIR=/tmp/runtime XDG_CONFIG_HOME=/tmp/config
-export CAPTION="^KZ Life Path  Number v"
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" bash -c '
-    '"$exec_line"' & program=$!
-    for _ in $(seq 150); do
-        if xdotool search --onlyvisible --pid $program --name "$CAPTION" > /dev/null; then
-            kill $program; wait $program 2> /dev/null; echo "the main window opened"; exit 0
-        fi
-        sleep 0.1
-    done
-    kill $program; echo "no main window"; exit 1'
+XDG_RUNTIME_DIR=/tmp/runtime XDG_CONFIG_HOME=/tmp/config \
+    /share/start_from_menu.sh /usr/share/applications/org.kzsoftworks.LifePathNumber.desktop "^KZ Life Path  Number v"
