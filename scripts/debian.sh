@@ -47,7 +47,12 @@ if [[ ! -s $base ]]; then
     echo "== making a fresh Debian $release from $mirror"
     scratch=$(mktemp -d "$cache/debootstrap.XXXXXX")
     debootstrap --variant=minbase "$release" "$scratch" "$mirror" > "$scratch.log" 2>&1 \
-        || { tail -20 "$scratch.log"; rm -rf "$scratch"; exit 1; }
+        || {
+            tail -20 "$scratch.log"
+            # What debootstrap mounted inside may still be there: then keep it.
+            findmnt -rn -o TARGET | grep -q "^$scratch/" || rm -rf "$scratch"
+            exit 1
+        }
     # The release's updates and security fixes, as an installed system has them.
     security=${mirror%/debian}/debian-security
     printf 'deb %s %s main\ndeb %s %s-updates main\ndeb %s %s-security main\n' \
