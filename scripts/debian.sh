@@ -57,8 +57,6 @@ if [[ ! -s $base ]]; then
     security=${mirror%/debian}/debian-security
     printf 'deb %s %s main\ndeb %s %s-updates main\ndeb %s %s-security main\n' \
         "$mirror" "$release" "$mirror" "$release" "$security" "$release" > "$scratch/etc/apt/sources.list"
-    # Made by mktemp, private: a system's root is open to all its users.
-    chmod 755 "$scratch"
     tar -C "$scratch" -cf "$base.part" .
     mv "$base.part" "$base"
     rm -rf "$scratch" "$scratch.log"
@@ -67,9 +65,7 @@ fi
 unpack() {
     mkdir -p "$1"
     tar -C "$1" -xf "$base"
-    chmod 755 "$1"
-    # Name resolution for apt, and a machine id for D-Bus.
-    cp /etc/resolv.conf "$1/etc/resolv.conf"
+    # A machine id for D-Bus.
     [[ -s $1/etc/machine-id ]] || tr -d - < /proc/sys/kernel/random/uuid > "$1/etc/machine-id"
 }
 
@@ -100,10 +96,10 @@ copy_tree() {
     (cd "$system/src" && find . -path './build*' -prune -o -type f -printf '%P\0' | sort -z) \
         | comm -z -13 <(sort -z "$system/.files") - | (cd "$system/src" && xargs -r -0 rm -f)
 }
+# Its root open to every user, as the tests that run the program as another
+# user need: a folder from mktemp, unpacked into, is private.
+chmod 755 "$system"
 if [[ -z $fresh ]]; then
-    # Its root open to every user, as the tests that run the program as
-    # another user need (a system made before this was private).
-    chmod 755 "$system"
     copy_tree
 fi
 
@@ -138,6 +134,7 @@ mount_in -t tmpfs -o mode=1777 shm "$system/dev/shm"
 mount_in -t tmpfs -o mode=1777 tmp "$system/tmp"
 mkdir -p "$system/run"
 mount_in -t tmpfs -o mode=755 run "$system/run"
+# Name resolution for apt.
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 # A fresh system of this machine's own release takes the packages apt has
 # already fetched here, rather than fetch them again: the same files.

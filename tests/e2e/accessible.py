@@ -25,19 +25,6 @@ def role_of(name):
     return getattr(pyatspi, "ROLE_" + name.upper().replace(" ", "_"))
 
 
-_ROLE_NAMES = {}
-
-
-def role_name(node):
-    """The node's role, named as role_of reads it."""
-    import pyatspi
-    if not _ROLE_NAMES:
-        for attribute in sorted(dir(pyatspi), reverse=True):
-            if attribute.startswith("ROLE_") and attribute != "ROLE_LAST_DEFINED":
-                _ROLE_NAMES[getattr(pyatspi, attribute)] = attribute[len("ROLE_"):].lower().replace("_", " ")
-    return _ROLE_NAMES.get(node.getRole(), node.getRoleName())
-
-
 def find(node, role, name=None, depth=0):
     """The first descendant with the role (and the name, when given)."""
     if node is None or depth > 12:
@@ -108,7 +95,7 @@ def place_keyboard(window, node):
     harness.focus(window)
     node.queryComponent().grabFocus()
     if not harness.wait_until(lambda: is_focused(node), timeout=5):
-        raise AssertionError(f"{role_name(node)} '{node.name}' did not take the focus")
+        raise AssertionError(f"{node.getRoleName()} '{node.name}' did not take the focus")
 
 
 def type_into(window, box, text):

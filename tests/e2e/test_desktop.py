@@ -364,16 +364,18 @@ class DesktopTest(AccessibilityBus):
         rows = painted(window)
         origin = accessible.point(frame, 0, 0)
         found = {}
+        roles = {accessible.role_of(role): role for role in TEXT_ROLES}
         controls = self.pyatspi.findAllDescendants(
-            frame, lambda n: accessible.role_name(n) in TEXT_ROLES and n.getState().contains(self.pyatspi.STATE_SHOWING))
+            frame, lambda n: n.getRole() in roles and n.getState().contains(self.pyatspi.STATE_SHOWING))
         for index, control in enumerate(controls):
-            margin = TEXT_ROLES[accessible.role_name(control)]
+            role = roles[control.getRole()]
+            margin = TEXT_ROLES[role]
             box = control.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
             left, top = max(box.x - origin[0] + margin, 0), max(box.y - origin[1] + margin, 0)
             right = min(box.x - origin[0] + box.width - margin, len(rows[0]))
             bottom = min(box.y - origin[1] + box.height - margin, len(rows))
             if left < right and top < bottom:  # not out of sight
-                found[f"{prefix} {accessible.role_name(control)} {index}"] = (
+                found[f"{prefix} {role} {index}"] = (
                     text_contrast(rows, left, top, right, bottom), control.name)
         return found
 
