@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "ShortcutLetters.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -14,6 +16,19 @@ namespace {
 
 constexpr QLatin1String folder(":/i18n");
 constexpr QLatin1String prefix("kzlifepath_");
+
+// Translations whose shortcut letters never cut a word in two, Qt's own
+// among them ("&نعم" on a message box's button).
+class WholeWordTranslator final : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        return ShortcutLetters::keepWordsWhole(QTranslator::translate(context, sourceText, disambiguation, n));
+    }
+};
 
 // One process, one language: what is installed now.
 struct Installed {
@@ -83,7 +98,7 @@ QString install(const QStringList &languages)
         const QString nearest = nearestTranslation(wanted, translations);
         if (nearest.isEmpty())
             continue;
-        auto *translator = new QTranslator(QCoreApplication::instance());
+        auto *translator = new WholeWordTranslator(QCoreApplication::instance());
         if (translator->load(prefix + nearest, folder)) {
             QCoreApplication::installTranslator(translator);
             installed().programTexts = translator;
@@ -103,7 +118,7 @@ void installQtTexts()
 {
     if (!installed().programTexts || installed().qtTexts)
         return;
-    auto *translator = new QTranslator(QCoreApplication::instance());
+    auto *translator = new WholeWordTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_") + installed().programTexts->language(),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);

@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextLayout>
 
 #include <functional>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void textIsDrawnInTheShippedFonts();
     void printedLinesRunFromTheRight_data();
     void printedLinesRunFromTheRight();
+    void readingLinesUpOnTheReadersSide_data();
+    void readingLinesUpOnTheReadersSide();
 
 private:
     // The program started anew in a language, a region's included ("ar_MA"
@@ -423,6 +427,64 @@ void TestRightToLeft::printedLinesRunFromTheRight()
         else
             QVERIFY2(qAbs(ink.first - margin) < tolerance, qPrintable(QString::number(ink.first)));
     }
+}
+
+void TestRightToLeft::readingLinesUpOnTheReadersSide_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : rightToLeftLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+void TestRightToLeft::readingLinesUpOnTheReadersSide()
+{
+    QFETCH(QString, language);
+    QVERIFY(restartIn(language));
+    QVERIFY(fillNames());
+    QVERIFY(pressNext());
+    auto *view = control<QPlainTextEdit>(m_program->resultWindow(), "txtDisplay");
+    QVERIFY(view);
+    const QImage shown = view->viewport()->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRgb background = view->palette().color(QPalette::Base).rgb();
+    const auto inked = [background](QRgb pixel) { return qAbs(qGray(pixel) - qGray(background)) > 48; };
+    // Where the ink of every line shown begins and ends, from the left.
+    QList<int> starts;
+    QList<int> ends;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            QTextCursor lineStart(block);
+            lineStart.setPosition(block.position() + block.layout()->lineAt(i).textStart());
+            const QRect line = view->cursorRect(lineStart);
+            int first = shown.width();
+            int last = -1;
+            for (int y = qMax(0, qRound(line.top() * ratio)); y < qMin(shown.height(), qRound(line.bottom() * ratio));
+                 ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (inked(row[x])) {
+                        first = qMin(first, x);
+                        last = qMax(last, x);
+                    }
+                }
+            }
+            if (last >= 0) {
+                starts.append(first);
+                ends.append(last);
+            }
+        }
+    }
+    QVERIFY(starts.size() > 5);
+    // The reader's side lines up to a pixel or two, the other is ragged.
+    const auto spread = [](const QList<int> &edges) {
+        return *std::max_element(edges.cbegin(), edges.cend()) - *std::min_element(edges.cbegin(), edges.cend());
+    };
+    const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+    const QList<int> &lined = rightToLeft ? ends : starts;
+    const QList<int> &ragged = rightToLeft ? starts : ends;
+    QVERIFY2(spread(lined) <= 3 * ratio, qPrintable(QStringLiteral("lined up within %1 px").arg(spread(lined))));
+    QVERIFY2(spread(ragged) > 20 * ratio, qPrintable(QStringLiteral("ragged by %1 px").arg(spread(ragged))));
 }
 
 QTEST_MAIN(TestRightToLeft)

@@ -14,6 +14,25 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+// Plain text lays its lines out from the left whatever their direction,
+// unlike a label: a right-to-left reader's lines start at the right edge.
+void lineUpOnTheReadersSide(QPlainTextEdit *view)
+{
+    if (!view->isRightToLeft())
+        return;
+    QTextOption option = view->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(QStyle::visualAlignment(Qt::RightToLeft, Qt::AlignLeft));
+    view->document()->setDefaultTextOption(option);
+}
+
+} // namespace
 
 ResultWindow::ResultWindow(Browser &browser, Messages &messages, Clipboard &clipboard, Printing &printing, int number,
                            const QString &name, QDate birthDate, QWidget *parent)
@@ -40,6 +59,7 @@ ResultWindow::ResultWindow(Browser &browser, Messages &messages, Clipboard &clip
     m_readingView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_readingView->setTabChangesFocus(true);
     Twips::place(m_readingView, 60, 690, 6300, 2955);
+    lineUpOnTheReadersSide(m_readingView);
     m_readingView->viewport()->setMouseTracking(true);
     m_readingView->viewport()->installEventFilter(this);
     connect(m_readingView, &QPlainTextEdit::textChanged, this, &ResultWindow::emptyClipboard);
