@@ -99,7 +99,7 @@ LANGUAGES = {
 
 # The right-to-left languages' farewell windows too: File, Exit's keys there.
 FILE_EXIT = {
-    "ar": ("alt+Arabic_meem", "Arabic_khah"),  # "&ملف", "&خروج"
+    "ar": ("alt+Arabic_meem", "Arabic_jeem"),  # "ملف (&م)", "خرو&ج"
     "he": ("alt+hebrew_qoph", "hebrew_yod"),  # "&קובץ", "&יציאה"
 }
 # Languages whose farewell window is shot too, with Back's key there.

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>فرصة عمل من المنزل: أنشئ مشروعك الخاص على الإنترنت واكسب المال منه. احصل على نسخة من هذا البرنامج تحمل علامة موقعك التجارية بالكامل.</translation>
+        <translation>فرصة عمل من المنزل: أنشئ مشروعك الخاص عبر الإنترنت واكسب المال منه. احصل على نسخة من هذا البرنامج تحمل علامة موقعك التجارية بالكامل.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خرو&amp;ج</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Runeforum is a FREE online discussion forum for all things mystic. To help Runeforum develop and maintain this software visit Runeforum regularly.</source>
-        <translation>منتدى Runeforum منتدى نقاش مجاني على الإنترنت لكل ما يتعلق بعالم الروحانيات. ولتساعد Runeforum على تطوير هذا البرنامج وصيانته، احرص على زيارته بانتظام.</translation>
+        <translation>منتدى Runeforum منتدى نقاش مجاني عبر الإنترنت لكل ما يتعلق بعالم الروحانيات. ولتساعد Runeforum على تطوير هذا البرنامج وصيانته، احرص على زيارته بانتظام.</translation>
     </message>
     <message>
         <source>Runeforum needs your help. All you need to do is visit Runeforum regularly and take part in the various discussions and activites to help us maintain and develop more Zelvora.</source>
@@ -92,7 +92,7 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.
 All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family.</source>
-        <translation>إن نال هذا البرنامج إعجابك، فستهمك بلا شك برامج Zelvora الأخرى. بدأنا ببرنامج واحد، وأصبحنا اليوم أكبر مصدر لبرامج Zelvora في العالم. من التنجيم إلى الحاسة السادسة والتاروت وعلم الأعداد والعلوم الخفية، لدينا برامج في كل هذه المجالات، ليختار كل مستخدم ما يناسب اهتماماته.
+        <translation>إن نال هذا البرنامج إعجابك، فستهمك بلا شك برامج Zelvora الأخرى. بدأنا ببرنامج واحد، وأصبحنا اليوم أكبر مصدر لبرامج Zelvora في العالم. ولدينا برامج في شتى المجالات، كالتنجيم والحاسة السادسة والتاروت وعلم الأعداد والعلوم الخفية، ليختار كل مستخدم ما يناسب اهتماماته.
 جميع برامج Zelvora بسيطة وسهلة الاستخدام، ممتعة ومفيدة في آن واحد. جربها اليوم وشارك تجربتك مع أصدقائك وعائلتك.</translation>
     </message>
     <message>
@@ -108,7 +108,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>ينبغي أن يكون هدفك الأساسي بلوغ الاستقلال. لديك رغبات شخصية قوية وحاجة حقيقية إلى الاهتمام، ولن تشعر بالارتياح إلا حين تتعلم الاعتماد على نفسك. القيادة تأتيك بالفطرة: فأنت مبتكر وحازم، وتكون في أسعد حالاتك حين ترسم الطريق الذي يسلكه الآخرون. لديك استعداد واضح للعمل التجاري، وتبلغ أفضل حالاتك حين تعمل لحسابك الخاص أو تقود فريقا خاصا بك. الطريق ليس سهلا دائما، فالتحرر من الاعتماد على الآخرين قد يستغرق وقتا طويلا وجهدا كبيرا، لكن كل خطوة تخطوها بنفسك تزيدك قوة وتقربك من الإنسان الذي يليق بك أن تكونه.</translation>
+        <translation>ينبغي أن يكون هدفك الأساسي بلوغ الاستقلال. لديك رغبات شخصية قوية وحاجة حقيقية إلى الاهتمام، ولن تشعر بالارتياح إلا حين تتعلم الاعتماد على نفسك. القيادة تأتيك بالفطرة: فأنت مبتكر وحازم، وتكون في أسعد حالاتك حين ترسم الطريق الذي يسلكه الآخرون. لديك استعداد واضح للعمل التجاري، وتبلغ أفضل حالاتك حين تعمل لحسابك الخاص أو تقود فريقا خاصا بك. الطريق ليس سهلا دائما، فالتحرر من الاعتماد على الآخرين قد يستغرق وقتا طويلا وجهدا كبيرا، لكن كل خطوة تخطوها بنفسك تزيدك قوة وتقربك من الإنسان الذي خُلقت لتكونه.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -120,7 +120,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
-        <translation>يخرج مسار الحياة رقم أربعة أكثر الناس جدارة بالثقة وأكثرهم عملية وواقعية، فهم حجر الأساس في المجتمع. أنت متفان في العمل الاجتماعي وتمنح وقتك عن طيب خاطر للقضايا التي تؤمن بها. إرادتك قوية، وتبلغ أفضل حالاتك حين تستخدمها باعتدال. تحب أن تتم المشروع على طريقتك، من الخطة الأولى حتى آخر التفاصيل، وتتخذ قراراتك بهدوء. التنظيم والتخطيط من نقاط قوتك، وحين تلوح فرصة سانحة تكون مستعدا لاغتنامها وبناء شيء يدوم.</translation>
+        <translation>أصحاب مسار الحياة رقم أربعة هم أكثر الناس جدارة بالثقة وأكثرهم عملية وواقعية، وهم حجر الأساس في المجتمع. أنت متفان في العمل الاجتماعي وتمنح وقتك عن طيب خاطر للقضايا التي تؤمن بها. إرادتك قوية، وتبلغ أفضل حالاتك حين تستخدمها باعتدال. تحب أن تتم المشروع على طريقتك، من الخطة الأولى حتى آخر التفاصيل، وتتخذ قراراتك بهدوء. التنظيم والتخطيط من نقاط قوتك، وحين تلوح فرصة سانحة تكون مستعدا لاغتنامها وبناء شيء يدوم.</translation>
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
@@ -148,7 +148,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>The number 22 is the most powerful of all the Life Path numbers. It is also one of the hardest to live up to, for it asks a great deal of those who carry it. You have many talents and the ability to use them together. You are the master builder, able to turn big dreams into solid reality. Fame and recognition can come to you, but only through hard work and steady effort. When you apply yourself with patience, you can achieve more in a short time than most people manage in a whole lifetime.</source>
-        <translation>الرقم اثنان وعشرون أقوى أرقام مسار الحياة كلها، وهو أيضا من أصعبها على من يحمله، إذ يتطلب منه الكثير. لديك مواهب عديدة وقدرة على توظيفها معا. أنت البناء الأعظم، القادر على تحويل الأحلام الكبيرة إلى واقع متين. قد تأتيك الشهرة والتقدير، لكن بالعمل الجاد والجهد المثابر وحدهما. وحين تجتهد بصبر، يمكنك أن تحقق في وقت قصير أكثر مما يحققه معظم الناس طوال حياتهم.</translation>
+        <translation>الرقم اثنان وعشرون أقوى أرقام مسار الحياة كلها، وهو أيضا من أصعبها على من يحمله، إذ يتطلب منه الكثير. لديك مواهب عديدة وقدرة على توظيفها معا. أنت البنّاء الأعظم، القادر على تحويل الأحلام الكبيرة إلى واقع متين. قد تأتيك الشهرة والتقدير، لكن بالعمل الجاد والجهد المثابر وحدهما. وحين تجتهد بصبر، يمكنك أن تحقق في وقت قصير أكثر مما يحققه معظم الناس طوال حياتهم.</translation>
     </message>
     <message>
         <source>Your Duda Zizi Zadura is: </source>
@@ -211,7 +211,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خرو&amp;ج</translation>
     </message>
     <message>
         <source>Month of birth</source>
@@ -231,11 +231,11 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>تعليما&amp;ت</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>&amp;تعليمات على الإنترنت</translation>
+        <translation>تعليما&amp;ت عبر الإنترنت</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
@@ -243,15 +243,15 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>ال&amp;بحث عن تحديث للبرنامج</translation>
+        <translation>التحقق من &amp;وجود تحديث للبرنامج</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;حول البرنامج</translation>
+        <translation>حو&amp;ل البرنامج</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>ت&amp;برع</translation>
+        <translation>تبر&amp;ع</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
@@ -273,7 +273,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     <name>PromotionLabels</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Runeforum Now</source>
-        <translation>أشهر منتدى للنقاش في الروحانيات على الإنترنت، وأفضل مصدر لكل ما يتعلق بها. تفضل بزيارة Runeforum الآن</translation>
+        <translation>أشهر منتدى للروحانيات عبر الإنترنت وأفضل مصادرها. زُر Runeforum الآن</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
@@ -281,7 +281,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>فرصة عمل من المنزل: أنشئ مشروعك الخاص على الإنترنت واكسب المال منه. احصل على نسخة من هذا البرنامج تحمل علامة موقعك التجارية بالكامل. انقر هنا لمزيد من التفاصيل.</translation>
+        <translation>فرصة عمل من المنزل: أنشئ مشروعك الخاص عبر الإنترنت واكسب المال منه. احصل على نسخة من هذا البرنامج تحمل علامة موقعك التجارية بالكامل. انقر هنا لمزيد من التفاصيل.</translation>
     </message>
 </context>
 <context>
@@ -375,7 +375,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
         <source>There maybe an update to this software available
 Do you want to check for an update?</source>
         <translation>قد يتوفر تحديث لهذا البرنامج.
-هل تريد البحث عن تحديث؟</translation>
+هل تريد التحقق من وجود تحديث؟</translation>
     </message>
 </context>
 </TS>

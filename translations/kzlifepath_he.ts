@@ -92,8 +92,8 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Zelvora. From a single software, we have now grown to become the world’s largest resource of zelvora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.
 All the programs in the Zelvora suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family.</source>
-        <translation>אם נהניתם מהתוכנה הזו, ודאי תתעניינו גם בשאר תוכנות Zelvora שלנו. מתוכנה אחת צמחנו למאגר תוכנות Zelvora הגדול בעולם. אסטרולוגיה, מדיומיות, טארוט, נומרולוגיה או תורת הנסתר: יש לנו תוכנות בכל התחומים, כך שלמשתמשים שלנו יש מבחר רחב לפי תחומי העניין שלהם.
-כל התוכנות בסדרת Zelvora פשוטות וקלות לשימוש. הן לא רק מהנות, אלא גם מעשירות מאוד. נסו אותן עוד היום ושתפו את החוויה עם החברים והמשפחה.</translation>
+        <translation>אם נהניתם מהתוכנה, ודאי תתעניינו גם בשאר תוכנות Zelvora שלנו. מתוכנה אחת צמחנו למאגר Zelvora הגדול בעולם. אסטרולוגיה, מדיומיות, טארוט, נומרולוגיה או מיסטיקה: יש לנו תוכנות בכל התחומים, ומבחר רחב לכל תחום עניין.
+כל תוכנות Zelvora פשוטות וקלות לשימוש, מהנות ומעשירות מאוד. נסו אותן עוד היום ושתפו את החוויה עם חברים ובני משפחה.</translation>
     </message>
     <message>
         <source>Visit Runeforum Now (opens its page in your browser)</source>
@@ -128,7 +128,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>The Life Path 6 indicates that you have a strong sense of responsibility. You love to contribute to your community, and people often come to you for advice because you listen carefully and speak kindly. Be careful not to overload yourself with the problems of others, for you find it hard to say no. Compassion and generosity are at the heart of your nature. From an early age you have understood other people and their needs. Your devotion to social service is admirable, but keep it in balance so that it never harms your own family life and the people closest to you.</source>
-        <translation>שביל החיים 6 מעיד שיש לכם תחושת אחריות חזקה. אתם אוהבים לתרום לקהילה שלכם, ואנשים פונים אליכם לעיתים קרובות לעצה, כי אתם מקשיבים בתשומת לב ומדברים בעדינות. היזהרו שלא להעמיס על עצמכם את הבעיות של אחרים, כי קשה לכם לסרב. חמלה ונדיבות הן לב ליבו של אופייכם. כבר מגיל צעיר הבנתם אנשים אחרים ואת צורכיהם. המסירות שלכם לעזרה לזולת ראויה להערכה, אבל שמרו על איזון כדי שלעולם לא תפגע בחיי המשפחה שלכם ובאנשים הקרובים אליכם ביותר.</translation>
+        <translation>שביל החיים 6 מעיד שיש לכם תחושת אחריות חזקה. אתם אוהבים לתרום לקהילה שלכם, ואנשים פונים אליכם לעיתים קרובות בבקשת עצה, כי אתם מקשיבים בתשומת לב ומדברים בעדינות. היזהרו שלא להעמיס על עצמכם את הבעיות של אחרים, כי קשה לכם לסרב. חמלה ונדיבות הן לב ליבו של אופייכם. כבר מגיל צעיר הבנתם אנשים אחרים ואת צורכיהם. המסירות שלכם לעזרה לזולת ראויה להערכה, אבל שמרו על איזון כדי שלעולם לא תפגע בחיי המשפחה שלכם ובאנשים הקרובים אליכם ביותר.</translation>
     </message>
     <message>
         <source>You tend to be calm and affectionate by nature. There is great depth to your thinking, and your intelligence draws you towards scientific research and the search for truth. You are also deeply spiritual and spend much time exploring your inner self. Your accuracy in judging situations and people is remarkable, and others value your quiet insight. Time alone helps you recharge and find answers.</source>
@@ -136,11 +136,11 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Power and success attract you, and you have the confidence and competitive spirit to achieve them. You prefer practical affairs to idle dreams and know how to turn ideas into results. Money, status and luxury matter to you, and you are willing to work hard to earn them. Yet your true goal is a significant life, one that leaves a mark, so use your strength wisely and share your success with others.</source>
-        <translation>אתם חומרניים מאוד וממוקדים בלמידת הדרכים לספק את הצרכים האלה. כוח והצלחה מושכים אתכם, ויש לכם את הביטחון העצמי ואת רוח התחרות כדי להשיג אותם. אתם מעדיפים עניינים מעשיים על פני חלומות באספמיה ויודעים להפוך רעיונות לתוצאות. כסף, מעמד ומותרות חשובים לכם, ואתם מוכנים לעבוד קשה כדי להשיג אותם. אבל המטרה האמיתית שלכם היא חיים משמעותיים שמשאירים חותם, לכן השתמשו בכוחכם בתבונה וחלקו את הצלחתכם עם אחרים.</translation>
+        <translation>אתם חומרניים מאוד וממוקדים בלמידת הדרכים לספק את הצרכים האלה. כוח והצלחה מושכים אתכם, ויש בכם הביטחון העצמי ורוח התחרות הדרושים כדי להשיג אותם. אתם מעדיפים עניינים מעשיים על פני חלומות באספמיה ויודעים להפוך רעיונות לתוצאות. כסף, מעמד ומותרות חשובים לכם, ואתם מוכנים לעבוד קשה כדי להשיג אותם. אבל המטרה האמיתית שלכם היא חיים משמעותיים שמשאירים חותם, לכן השתמשו בכוחכם בתבונה וחלקו את הצלחתכם עם אחרים.</translation>
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You are reliable and honourable, and you feel a deep sensitivity towards the whole world. Your energy and sense of responsibility carry you far. You have a real aptitude as a philosopher, a writer or a leader. Remember not to overwork yourself in the service of others; you help best when you also care for yourself.</source>
-        <translation>בעלי המספר 9 נדיבים ואוהבים, וניחנו בדחף מולד לשרת את האנושות. אתם אמינים ומכובדים, וחשים רגישות עמוקה כלפי העולם כולו. האנרגיה ותחושת האחריות שלכם לוקחות אתכם רחוק. יש לכם נטייה אמיתית להיות פילוסופים, סופרים או מנהיגים. זכרו לא להתיש את עצמכם בשירות אחרים; אתם עוזרים בצורה הטובה ביותר כשאתם דואגים גם לעצמכם.</translation>
+        <translation>בעלי המספר 9 נדיבים ואוהבים, וניחנו בדחף מולד לשרת את האנושות. אתם אמינים והגונים, וחשים רגישות עמוקה כלפי העולם כולו. האנרגיה ותחושת האחריות שלכם לוקחות אתכם רחוק. יש לכם כישרון אמיתי להיות פילוסופים, סופרים או מנהיגים. זכרו לא להתיש את עצמכם בשירות אחרים; אתם עוזרים בצורה הטובה ביותר כשאתם דואגים גם לעצמכם.</translation>
     </message>
     <message>
         <source>This is a master number and is associated with spiritual awareness. You seek knowledge and spirituality beyond the ordinary, and you carry yourself with culture and good manners. You are an unusual person with much to offer the world. Your vision reaches further than most, and with it comes a gift for leadership that can inspire many people when you learn to trust it.</source>
@@ -277,7 +277,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>מתגו את התוכנה במשותף עם האתר שלכם והגדילו את הנאמנות והתנועה אליו. כאן יופיעו שם האתר והקישור אליו. פרטים בתפריט „עזרה”. לחצו כאן למידע נוסף על מיתוג משותף.</translation>
+        <translation>מתגו את התוכנה במשותף עם האתר שלכם והגדילו את נאמנות גולשיו ואת התנועה אליו. כאן יופיעו שם האתר והקישור אליו. פרטים בתפריט „עזרה”. לחצו כאן למידע נוסף על מיתוג משותף.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

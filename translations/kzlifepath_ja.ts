@@ -108,7 +108,7 @@ Zelvoraシリーズのプログラムはどれもシンプルで使いやすく�
     </message>
     <message>
         <source>Your main purpose should be attaining independency. You have strong individual desires and a real need for attention, and you will only feel at ease once you have learned to stand on your own feet. Leadership comes naturally to you: you are inventive, determined and happiest when you can set the course that others follow. You have a clear aptitude for business and are at your best when working for yourself or leading a team of your own. The road is not always easy, for shaking off dependence on other people can take a long time and a great deal of effort, but every step you take on your own makes you stronger and brings you closer to the person you are meant to be.</source>
-        <translation>あなたの一番の目的は、自立を果たすことです。自分自身の望みが強く、周りから注目されることを心から必要としているので、自分の足で立てるようになってはじめて安心できます。リーダーシップは生まれつき備わっていて、独創的で意志が固く、ほかの人が従う道筋を自分で決められるときに最も幸せを感じます。ビジネスの才能にも恵まれ、独立して働くときや自分のチームを率いるときに最も力を発揮します。ほかの人への依存から抜け出すには長い時間と大きな努力が必要なこともあり、道はいつも平坦とは限りません。それでも、自分の力で踏み出す一歩一歩があなたを強くし、本来のあなたへと近づけてくれます。</translation>
+        <translation>あなたの一番の目的は、自立を果たすことです。自分自身の望みが強く、周りから注目されることを心から必要としています。自分の足で立てるようになってはじめて、安心できるでしょう。リーダーシップは生まれつき備わっていて、独創的で意志が固く、ほかの人が従う道筋を自分で決められるときに最も幸せを感じます。ビジネスの才能にも恵まれ、独立して働くときや自分のチームを率いるときに最も力を発揮します。ほかの人への依存から抜け出すには長い時間と大きな努力が必要なこともあり、道はいつも平坦とは限りません。それでも、自分の力で踏み出す一歩一歩があなたを強くし、本来のあなたへと近づけてくれます。</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are honest and have a compromising nature, always ready to meet others halfway. Your sensitivity lets you sense what people feel, and you value balance and fairness in everything you do. You are able to see every viewpoint in a discussion, which makes you a natural peacemaker who settles disputes calmly and wisely. Your concern for others is genuine, and friends and family rely on your tact, your patience and your gentle support in difficult times.</source>
@@ -120,7 +120,7 @@ Zelvoraシリーズのプログラムはどれもシンプルで使いやすく�
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You are dedicated to social activities and give your time willingly to the causes you believe in. Your will power is strong, and you do best when you use it in balance. You like to see a project through in your own way, from the first plan to the last detail, and you make your decisions calmly. Organising and planning are your strengths, and when a lucky opportunity comes along you are ready to take it and build something lasting.</source>
-        <translation>ライフパスナンバー4の人は、誰よりも信頼でき、実際的で、地に足の着いた人です。まさに社会の要となる存在です。社会活動に熱心で、自分が信じる目的のためなら進んで時間を割きます。意志の力が強く、それをバランスよく使うときに最も力を発揮します。最初の計画から最後の細部まで、物事を自分のやり方でやり遂げるのを好み、決断は冷静に下します。整理と計画が得意なので、幸運なチャンスが訪れたときにはすぐにつかみ、長く続くものを築き上げることができます。</translation>
+        <translation>ライフパスナンバー4の人は、誰よりも信頼でき、実際的で、地に足の着いた人です。まさに社会の要となる存在です。社会活動に熱心で、自分が信じる目的のためなら進んで時間を割きます。意志の力が強く、それをバランスよく使うときに最も力を発揮します。最初の計画から最後の細部まで、物事を自分のやり方でやり遂げるのを好み、決断は冷静に下します。整理と計画が得意で、幸運なチャンスが訪れたときにはすぐにつかみ、長く続くものを築き上げることができます。</translation>
     </message>
     <message>
         <source>Generally people with 5 are very multitalented, bold, and progressive. You are drawn to research and philosophy and enjoy exploring new ideas from every angle. You prefer to live by your own ways rather than by the rules of others, and routine quickly bores you, so variety and change keep you alive. You communicate easily and have a gift for motivating other people, who are inspired by your enthusiasm. Your love of adventure leads you to travel, meet new people and try new things. The risk on this path is a lack of direction: with so many interests, you need to choose a goal and stick with it to make the most of your gifts.</source>
@@ -277,11 +277,11 @@ Zelvoraシリーズのプログラムはどれもシンプルで使いやすく�
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>このソフトウェアをあなたのサイトとの共同ブランドに。サイトのファンと訪問者が増えます。ここにサイト名とリンクを載せられます。詳しくは「ヘルプ」をご覧ください。共同ブランドの詳細はここをクリック</translation>
+        <translation>このソフトをサイトとの共同ブランドに。ファンと訪問者が増えます。ここにサイト名とリンクを掲載。詳細は「ヘルプ」を見るか、ここをクリック</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>在宅ビジネスのチャンス。自分のインターネットビジネスを始めて、オンラインで収入を得ましょう。このソフトウェアを、あなたのWebサイト専用のブランド版にできます。詳しくはここをクリック</translation>
+        <translation>在宅ビジネスのチャンス。ネットで起業して収入を得ましょう。このソフトをあなたのサイト専用のブランド版に。詳しくはここをクリック</translation>
     </message>
 </context>
 <context>

@@ -176,11 +176,11 @@ Zelvora 系列的所有程序都简单易用，不仅趣味十足，而且内容
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>请选择正确的日期或月份！</translation>
+        <translation>请选择正确的出生日或月份！</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>请选择正确的日期或月份！</translation>
+        <translation>请选择正确的出生日或月份！</translation>
     </message>
 </context>
 <context>

@@ -176,11 +176,11 @@ Zelvora 系列的所有程式都簡單易用，不僅趣味十足，內容也相
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>請選擇正確的日期或月份！</translation>
+        <translation>請選擇正確的出生日或月份！</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>請選擇正確的日期或月份！</translation>
+        <translation>請選擇正確的出生日或月份！</translation>
     </message>
 </context>
 <context>
