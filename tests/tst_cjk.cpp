@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void hanCharactersTakeTheReadersForms_data();
     void hanCharactersTakeTheReadersForms();
     void menusAndMessagesTakeTheReadersFormsToo();
+    void punctuationComesFromTheTextsOwnFont_data();
+    void punctuationComesFromTheTextsOwnFont();
     void namesInTheseScriptsStayAsTyped_data();
     void namesInTheseScriptsStayAsTyped();
     void composingShowsWhatIsComposedAndCommitsTheName_data();
@@ -161,6 +165,64 @@ void TestCjk::menusAndMessagesTakeTheReadersFormsToo()
     QCOMPARE(families.size(), 1);
     QVERIFY2(families.constFirst().compare(QLatin1String("Noto Sans CJK TC"), Qt::CaseInsensitive) == 0,
              qPrintable(families.constFirst()));
+}
+
+void TestCjk::punctuationComesFromTheTextsOwnFont_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family"); // empty: the designed font's
+    // Quotation marks in the offer and the reading, brackets round a
+    // shortcut letter; the program's name alone is in Latin letters.
+    QTest::newRow("zh_CN offer") << "zh_CN"
+                                 << "main"
+                                 << "lblCobrand"
+                                 << "Noto Sans CJK SC";
+    QTest::newRow("zh_CN reading") << "zh_CN"
+                                   << "result"
+                                   << "txtDisplay"
+                                   << "Noto Sans CJK SC";
+    QTest::newRow("zh_TW button") << "zh_TW"
+                                  << "main"
+                                  << "cmdNext"
+                                  << "Noto Sans CJK TC";
+    QTest::newRow("ja button") << "ja"
+                               << "result"
+                               << "cmdprint"
+                               << "Noto Sans CJK JP";
+    QTest::newRow("ja program name") << "ja"
+                                     << "farewell"
+                                     << "Label1"
+                                     << "";
+}
+
+void TestCjk::punctuationComesFromTheTextsOwnFont()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QVERIFY(restartIn(language));
+    QWidget *shown = mainWindow();
+    if (window != QLatin1String("main")) {
+        QVERIFY(fillNames());
+        QVERIFY(pressNext());
+        shown = window == QLatin1String("result") ? static_cast<QWidget *>(m_program->resultWindow()) : farewell();
+    }
+    QVERIFY(shown);
+    auto *widget = shown->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QString text = widget->property("text").toString();
+    if (const auto *view = qobject_cast<QPlainTextEdit *>(widget))
+        text = view->toPlainText();
+    text.remove(QLatin1Char('&'));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("[“”()]"))) || family.isEmpty());
+    const QStringList families = familiesDrawing(text, widget->font());
+    if (family.isEmpty())
+        QCOMPARE(families, QStringList{QFontInfo(widget->font()).family()});
+    else
+        QCOMPARE(QSet<QString>(families.cbegin(), families.cend()), QSet<QString>{family});
 }
 
 // How a person's keyboard hands a name box its text.

@@ -36,12 +36,58 @@ private Q_SLOTS:
     void everyLanguageReadsTheSameDates();
     void dateListsReadAsTheLanguageWritesDates_data();
     void dateListsReadAsTheLanguageWritesDates();
+    void familyNameStandsFirstWhereTheLanguageWritesItFirst_data();
+    void familyNameStandsFirstWhereTheLanguageWritesItFirst();
     void linkUnderlinesKeepClearOfEveryMark_data();
     void linkUnderlinesKeepClearOfEveryMark();
 
 private:
     static void verifyCaptionsFit(QWidget *window);
+    static void verifyLinesInsideFrames(QLabel *label, QWidget *window);
+    static QStringList namesAsSeen(QList<QWidget *> row);
+    static QStringList namesHeard(QWidget *container, const QMetaObject &type);
 };
+
+namespace {
+
+// Where a label's lines are laid out, in its own coordinates: as wide as it
+// is where they wrap, else as wide as the text, on the side it aligns to.
+QRect linesOf(const QLabel *label)
+{
+    const QRect contents = label->contentsRect();
+    const QSize needed(label->wordWrap() ? contents.width() : label->sizeHint().width(),
+                       label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, contents);
+}
+
+} // namespace
+
+// Each frame a label stands in holds its lines inside its border, which the
+// lines leave untouched; the window holds them too.
+void TestLanguages::verifyLinesInsideFrames(QLabel *label, QWidget *window)
+{
+    const QRect lines = linesOf(label);
+    for (QWidget *holder = label->parentWidget(); holder; holder = holder->parentWidget()) {
+        // The etched edge of a frame is two pixels wide.
+        const int edge = qobject_cast<FrameBox *>(holder) ? 2 : 0;
+        const QRect inside = holder->rect().adjusted(edge, edge, -edge, -edge);
+        const QRect placed(label->mapTo(holder, lines.topLeft()), lines.size());
+        QVERIFY2(inside.contains(placed),
+                 qPrintable(QStringLiteral("%1's lines at (%2, %3, %4 x %5) leave %6's inside (%7, %8, %9 x %10)")
+                                .arg(label->objectName())
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())
+                                .arg(holder->objectName())
+                                .arg(inside.x())
+                                .arg(inside.y())
+                                .arg(inside.width())
+                                .arg(inside.height())));
+        if (holder == window)
+            break;
+    }
+}
 
 void TestLanguages::verifyCaptionsFit(QWidget *window)
 {
@@ -65,6 +111,7 @@ void TestLanguages::verifyCaptionsFit(QWidget *window)
         if (!label->wordWrap())
             QVERIFY2(label->sizeHint().width() <= shown.width(), qPrintable(label->objectName()));
         QVERIFY(windowArea.contains(QRect(label->mapTo(window, shown.topLeft()), shown.size())));
+        verifyLinesInsideFrames(label, window);
     }
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(window)
@@ -222,21 +269,54 @@ void TestLanguages::everyLanguageReadsTheSameDates()
     }
 }
 
+QStringList TestLanguages::namesAsSeen(QList<QWidget *> row)
+{
+    // Along the row from the left, or from the right by a right-to-left reader.
+    std::sort(row.begin(), row.end(), [](const QWidget *one, const QWidget *other) {
+        return one->isRightToLeft() ? one->x() > other->x() : one->x() < other->x();
+    });
+    QStringList names;
+    for (const QWidget *widget : std::as_const(row))
+        names.append(nameOf(widget));
+    return names;
+}
+
+QStringList TestLanguages::namesHeard(QWidget *container, const QMetaObject &type)
+{
+    // What a screen reader hears inside the container, in its order.
+    QStringList heard;
+    QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(container);
+    for (int child = 0; parent && child < parent->childCount(); ++child) {
+        QObject *object = parent->child(child)->object();
+        if (object && object->metaObject()->inherits(&type))
+            heard.append(nameOf(object));
+    }
+    return heard;
+}
+
 void TestLanguages::dateListsReadAsTheLanguageWritesDates_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("dayFirst");
-    QTest::addColumn<QString>("january");
-    // How each language's readers write a date and name the month on its
-    // own. English keeps its designed order in every region.
-    const QHash<QString, std::pair<bool, QString>> readers = {
-        {"en", {false, "January"}}, {"en_GB", {false, "January"}}, {"de", {true, "Januar"}},  {"fr", {true, "janvier"}},
-        {"es", {true, "enero"}},    {"pt_BR", {true, "janeiro"}},  {"it", {true, "gennaio"}}, {"ru", {true, "январь"}},
-        {"vi", {true, "Tháng 1"}},  {"hi", {true, "जनवरी"}},       {"ar", {true, "يناير"}},   {"he", {true, "ינואר"}}};
-    // Chinese and Japanese write the year first, then the month.
-    const QHash<QString, QString> yearFirst = {{"ja", "1月"}, {"zh_CN", "一月"}, {"zh_TW", "1月"}};
+    QTest::addColumn<QStringList>("seen");       // the lists, in the order seen
+    QTest::addColumn<QStringList>("firstItems"); // each list's first item, in the same order
+    const QStringList dayFirst{"cboDate", "cboMonth", "cboYear"};
+    const QStringList monthFirst{"cboMonth", "cboDate", "cboYear"};
+    const QStringList yearFirst{"cboYear", "cboMonth", "cboDate"};
+    // How each language's readers write a date, how they name the month on
+    // its own and the word, if any, they write after each number. English
+    // keeps its designed order in every region; Egypt's Arabic writes
+    // Arabic-Indic digits.
+    const QHash<QString, std::pair<QStringList, QStringList>> readers = {
+        {"en", {monthFirst, {"January", "1", "1900"}}},  {"en_GB", {monthFirst, {"January", "1", "1900"}}},
+        {"de", {dayFirst, {"1", "Januar", "1900"}}},     {"fr", {dayFirst, {"1", "janvier", "1900"}}},
+        {"es", {dayFirst, {"1", "enero", "1900"}}},      {"pt_BR", {dayFirst, {"1", "janeiro", "1900"}}},
+        {"it", {dayFirst, {"1", "gennaio", "1900"}}},    {"ru", {dayFirst, {"1", "январь", "1900"}}},
+        {"vi", {dayFirst, {"1", "Tháng 1", "1900"}}},    {"hi", {dayFirst, {"1", "जनवरी", "1900"}}},
+        {"ar", {dayFirst, {"١", "يناير", "١٩٠٠"}}},      {"he", {dayFirst, {"1", "ינואר", "1900"}}},
+        {"ja", {yearFirst, {"1900年", "1月", "1日"}}},   {"zh_CN", {yearFirst, {"1900年", "1月", "1日"}}},
+        {"zh_TW", {yearFirst, {"1900年", "1月", "1日"}}}};
     for (const QString &language : QStringList{"en", "en_GB"} + Translations::available()) {
-        const auto reader = readers.value(language, {false, yearFirst.value(language)});
+        const auto reader = readers.value(language);
         QTest::newRow(qPrintable(language)) << language << reader.first << reader.second;
     }
 }
@@ -244,30 +324,30 @@ void TestLanguages::dateListsReadAsTheLanguageWritesDates_data()
 void TestLanguages::dateListsReadAsTheLanguageWritesDates()
 {
     QFETCH(QString, language);
-    QFETCH(bool, dayFirst);
-    QFETCH(QString, january);
-    if (january.isEmpty())
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, firstItems);
+    if (seen.isEmpty())
         QFAIL("say above how this language's readers write dates");
     QVERIFY(restartIn(language));
     MainWindow *window = mainWindow();
     const auto [days, months, years] = dateLists();
-    auto *lastName = control<QLineEdit>(window, "txtLastName");
-    QVERIFY(days && months && years && lastName);
-    QCOMPARE(months->itemText(0), january);
+    QVERIFY(days && months && years);
     QCOMPARE(months->count(), 12);
 
-    const QStringList seen = dayFirst ? QStringList{"cboDate", "cboMonth", "cboYear"}
-                                      : QStringList{"cboMonth", "cboDate", "cboYear"};
-    // Seen from the left, or from the right by a right-to-left reader.
-    std::array<QComboBox *, 3> lists{days, months, years};
-    std::sort(lists.begin(), lists.end(),
-              [rightToLeft = window->isRightToLeft()](const QWidget *one, const QWidget *other) {
-                  return rightToLeft ? one->x() > other->x() : one->x() < other->x();
-              });
-    QCOMPARE((QStringList{nameOf(lists[0]), nameOf(lists[1]), nameOf(lists[2])}), seen);
+    QCOMPARE(namesAsSeen({days, months, years}), seen);
+    QStringList items;
+    for (const QString &name : std::as_const(seen))
+        items.append(present<QComboBox>(window, qPrintable(name))->itemText(0));
+    QCOMPARE(items, firstItems);
 
+    // Tab from the last name box seen goes through the lists as seen.
+    auto *nameFrame = present<QWidget>(window, "fraName");
+    QVERIFY(nameFrame);
+    const QList<QLineEdit *> boxes = nameFrame->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly);
+    const QStringList boxesSeen = namesAsSeen({boxes.cbegin(), boxes.cend()});
+    auto *lastBox = present<QLineEdit>(window, qPrintable(boxesSeen.constLast()));
     QVERIFY(QTest::qWaitForWindowActive(window));
-    lastName->setFocus();
+    lastBox->setFocus();
     QStringList tabbed;
     for (int list = 0; list < 3; ++list) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
@@ -275,15 +355,79 @@ void TestLanguages::dateListsReadAsTheLanguageWritesDates()
     }
     QCOMPARE(tabbed, seen);
 
-    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(days->parentWidget());
-    QVERIFY(frame);
-    QStringList heard;
-    for (int child = 0; child < frame->childCount(); ++child) {
-        QObject *object = frame->child(child)->object();
-        if (qobject_cast<QComboBox *>(object))
-            heard.append(nameOf(object));
+    QCOMPARE(namesHeard(days->parentWidget(), QComboBox::staticMetaObject), seen);
+}
+
+void TestLanguages::familyNameStandsFirstWhereTheLanguageWritesItFirst_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("seen"); // the name boxes, in the order seen
+    const QStringList givenNameFirst{"txtFirstName", "txtMiddleName", "txtLastName"};
+    const QStringList familyNameFirst{"txtLastName", "txtMiddleName", "txtFirstName"};
+    // Right to left, Arabic sees the given name first too, at the right.
+    for (const char *language : {"en", "de", "ar"})
+        QTest::newRow(language) << language << givenNameFirst;
+    for (const char *language : {"ja", "zh_CN", "zh_TW"})
+        QTest::newRow(language) << language << familyNameFirst;
+}
+
+void TestLanguages::familyNameStandsFirstWhereTheLanguageWritesItFirst()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, seen);
+    QVERIFY(restartIn(language));
+    MainWindow *window = mainWindow();
+    auto *first = control<QLineEdit>(window, "txtFirstName");
+    auto *middle = control<QLineEdit>(window, "txtMiddleName");
+    auto *last = control<QLineEdit>(window, "txtLastName");
+    auto *next = control<QAction>(window, "mnuNext");
+    QVERIFY(first && middle && last && next);
+    QCOMPARE(namesAsSeen({first, middle, last}), seen);
+    QCOMPARE(nameOf(window->focusWidget()), seen.constFirst());
+
+    // Each label stands above its box and names it.
+    QWidget *frame = first->parentWidget();
+    QStringList labelled;
+    for (const char *name : {"Label1", "Label4", "Label5"}) {
+        auto *label = present<QLabel>(frame, name);
+        QVERIFY(label && label->buddy());
+        const QWidget *box = label->buddy();
+        QVERIFY2(label->geometry().right() > box->geometry().left()
+                     && label->geometry().left() < box->geometry().right(),
+                 name);
+        labelled.append(nameOf(box));
     }
-    QCOMPARE(heard, seen);
+    QCOMPARE(labelled, (QStringList{"txtFirstName", "txtMiddleName", "txtLastName"}));
+
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QStringList tabbed{nameOf(window->focusWidget())};
+    for (int box = 1; box < 3; ++box) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        tabbed.append(nameOf(window->focusWidget()));
+    }
+    QCOMPARE(tabbed, seen);
+    QCOMPARE(namesHeard(frame, QLineEdit::staticMetaObject), seen);
+
+    // A refusal points at the box it names, wherever that box stands.
+    window->setFocus();
+    next->trigger();
+    QCOMPARE(nameOf(window->focusWidget()), QStringLiteral("txtFirstName"));
+    first->setText(QStringLiteral("ANN"));
+    next->trigger();
+    QCOMPARE(nameOf(window->focusWidget()), QStringLiteral("txtLastName"));
+
+    // The reading names the person in the order the boxes are seen.
+    const QHash<QString, QString> typed = {{"txtFirstName", "ANN"}, {"txtMiddleName", "MAE"}, {"txtLastName", "LEE"}};
+    middle->setText(typed.value("txtMiddleName"));
+    last->setText(typed.value("txtLastName"));
+    QStringList expected;
+    for (const QString &box : std::as_const(seen))
+        expected.append(typed.value(box));
+    disconnect(window, &MainWindow::readingRequested, m_program.get(), nullptr);
+    QString name;
+    connect(window, &MainWindow::readingRequested, this, [&name](int, const QString &reading) { name = reading; });
+    next->trigger();
+    QCOMPARE(name, expected.join(QLatin1Char(' ')));
 }
 
 void TestLanguages::linkUnderlinesKeepClearOfEveryMark_data()

@@ -97,7 +97,7 @@ All the programs in the Zelvora suite are simple and easy to use. They are not o
     </message>
     <message>
         <source>Visit Runeforum Now (opens its page in your browser)</source>
-        <translation>زيارة Runeforum الآن (يفتح صفحته في متصفحك)</translation>
+        <translation>زيارة Runeforum الآن (تفتح صفحته في متصفحك)</translation>
     </message>
 </context>
 <context>

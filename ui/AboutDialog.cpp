@@ -105,5 +105,5 @@ AboutDialog::AboutDialog(Browser &browser, QWidget *parent)
         Look::growToFit(label);
     for (LinkLabel *link : {homePageLink, fullBrandLink})
         link->makeRoomForMarks(rect());
-    Look::makeRoomForCjkLines(this);
+    Look::fitCjkTexts(this);
 }

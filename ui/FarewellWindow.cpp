@@ -77,7 +77,7 @@ FarewellWindow::FarewellWindow(Browser &browser, Messages &messages, RandomSourc
     Look::setTabChain({exitButton, m_visitForumButton, m_nameEdit, submitButton, m_emailEdit, m_friendEmailEdit,
                        m_friendNameEdit, catalogueLink});
     exitButton->setFocus();
-    Look::makeRoomForCjkLines(this);
+    Look::fitCjkTexts(this);
     Accessibility::tellFocusFirst(this);
 
     // Above other windows. Where the platform has no such thing (Wayland),

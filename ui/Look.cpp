@@ -1,13 +1,18 @@
 #include "Look.h"
 
+#include "FrameBox.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -226,10 +231,49 @@ bool hasCjk(const QString &text)
     });
 }
 
+// What a control shows, where it shows a text of its own.
+QString textOf(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *frame = qobject_cast<const FrameBox *>(widget))
+        return frame->title();
+    if (const auto *view = qobject_cast<const QPlainTextEdit *>(widget))
+        return view->toPlainText();
+    if (const auto *list = qobject_cast<const QComboBox *>(widget))
+        return list->itemText(0);
+    return {};
+}
+
+// A Chinese or Japanese text in the CJK font first of all: quotation marks
+// and the other punctuation the Latin fonts have too would otherwise come
+// from those, half-width and cramped among full-width characters. Texts in
+// Latin letters alone, a name or the program's, keep the designed fonts.
+void drawCjkTextsInTheirFont(QWidget *window)
+{
+    const QString family = hanFamilyOf(hanFormsOf(QLocale()));
+    if (family.isEmpty())
+        return;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!hasCjk(textOf(widget)))
+            continue;
+        QFont font = widget->font();
+        QStringList families = font.families();
+        families.removeAll(family);
+        families.prepend(family);
+        font.setFamilies(families);
+        widget->setFont(font);
+    }
+}
+
 } // namespace
 
-void makeRoomForCjkLines(QWidget *window)
+void fitCjkTexts(QWidget *window)
 {
+    drawCjkTextsInTheirFont(window);
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         if (!hasCjk(label->text()))

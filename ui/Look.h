@@ -60,12 +60,13 @@ void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole ro
 // a single-line one grows to the right, or leftwards where the window ends
 // (mirrored for a right-to-left reader).
 void growToFit(QLabel *label);
-// Makes room for the lines of Chinese and Japanese texts, which the CJK font
-// sets a third taller than the designed fonts: each label of the window
-// that would cut them off grows, downwards or, where the text is centred,
-// both ways, and stays inside its parent. Labels in other scripts keep
-// their designed places.
-void makeRoomForCjkLines(QWidget *window);
+// Chinese and Japanese texts of a window, once they are all in place: each
+// control's text in the CJK font first, then room for its lines, which that
+// font sets a third taller than the designed fonts: each label that would
+// cut them off grows, downwards or, where the text is centred, both ways,
+// and stays inside its parent. Controls in other scripts keep their
+// designed fonts and places.
+void fitCjkTexts(QWidget *window);
 // Opaque background of the given colour.
 void setBackground(QWidget *widget, const QColor &colour);
 // Tab moves through the widgets in the order given.

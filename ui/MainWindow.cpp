@@ -30,6 +30,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int monthsInAYear = 12;
@@ -86,24 +90,141 @@ bool writesInEnglish(const QLocale &locale)
     return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
-// Whether the day list comes before the month list: where the language
-// writes dates day first, as its short date format shows ("dd.MM.yy" does,
-// "yyyy-MM-dd" does not). English keeps its designed month, day, year,
-// whichever way its regions write dates.
-bool writesDayFirst(const QLocale &locale)
+enum class DateField { Day, Month, Year };
+
+// One field of a date format, a run of one letter ("d", "MMMM", "yyyy"),
+// with the literal text written after it up to the next field.
+struct FormatField {
+    QChar letter;
+    qsizetype length = 0;
+    QString followedBy;
+};
+
+QList<FormatField> formatFields(const QString &format)
 {
-    if (writesInEnglish(locale))
-        return false;
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const QString fieldLetters = QStringLiteral("dMy");
+    QList<FormatField> fields;
     bool quoted = false; // text between quotes is literal, not a field
-    for (const QChar character : format) {
-        if (character == QLatin1Char('\''))
+    qsizetype at = 0;
+    while (at < format.size()) {
+        const QChar character = format.at(at);
+        if (character == QLatin1Char('\'')) {
             quoted = !quoted;
-        else if (!quoted && (character == QLatin1Char('d') || character == QLatin1Char('M')))
-            return character == QLatin1Char('d');
+            ++at;
+        } else if (quoted || !fieldLetters.contains(character)) {
+            if (!fields.isEmpty())
+                fields.last().followedBy.append(character);
+            ++at;
+        } else {
+            const qsizetype start = at;
+            while (at < format.size() && format.at(at) == character)
+                ++at;
+            fields.append({character, at - start, QString()});
+        }
     }
-    return false;
+    return fields;
 }
+
+// "ddd" and "dddd" are the weekday, not the day of the month.
+std::optional<DateField> dateFieldOf(const FormatField &field)
+{
+    if (field.letter == QLatin1Char('M'))
+        return DateField::Month;
+    if (field.letter == QLatin1Char('y'))
+        return DateField::Year;
+    if (field.length <= 2)
+        return DateField::Day;
+    return std::nullopt;
+}
+
+// The day, month and year lists in the order the language writes a date,
+// as its short date format shows ("dd.MM.yy" day first, "yyyy/M/d" year
+// first). English keeps its designed month, day, year, whichever way its
+// regions write dates.
+std::array<DateField, 3> dateOrder(const QLocale &locale)
+{
+    constexpr std::array designed{DateField::Month, DateField::Day, DateField::Year};
+    if (writesInEnglish(locale))
+        return designed;
+    QList<DateField> order;
+    for (const FormatField &field : formatFields(locale.dateFormat(QLocale::ShortFormat))) {
+        const std::optional<DateField> date = dateFieldOf(field);
+        if (date && !order.contains(*date))
+            order.append(*date);
+    }
+    for (const DateField date : designed) { // a format that leaves one out
+        if (!order.contains(date))
+            order.append(date);
+    }
+    return {order.at(0), order.at(1), order.at(2)};
+}
+
+// The word the language writes after the number, as the long date format
+// shows: 年, 月 and 日 in Chinese and Japanese. Empty where the number
+// stands alone or is followed by a dot or a space (German's "d."), and for
+// a month written by name.
+QString unitAfter(const QList<FormatField> &longFormat, DateField date)
+{
+    for (const FormatField &field : longFormat) {
+        if (dateFieldOf(field) != date)
+            continue;
+        if (date == DateField::Month && field.length > 2)
+            return {};
+        qsizetype letters = 0;
+        while (letters < field.followedBy.size() && field.followedBy.at(letters).isLetter())
+            ++letters;
+        return field.followedBy.left(letters);
+    }
+    return {};
+}
+
+// A date list's designed name and width in twips; the lists stand in a row
+// from the frame's left with the same gap between them, in any order.
+struct DateListDesign {
+    const char *name;
+    int width;
+};
+
+constexpr int dateListsLeft = 120;
+constexpr int dateListsGap = 185;
+
+DateListDesign designOf(DateField date)
+{
+    if (date == DateField::Day)
+        return {"cboDate", 855};
+    if (date == DateField::Month)
+        return {"cboMonth", 1455};
+    return {"cboYear", 975};
+}
+
+// Whether the language's readers write the family name first, forms
+// included: Chinese, Japanese, Korean and Cantonese. Hungarian and
+// Vietnamese readers keep the order the program has always shown them.
+bool writesFamilyNameFirst(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese:
+    case QLocale::Japanese:
+    case QLocale::Korean:
+    case QLocale::Cantonese:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A name column as designed: its label above its box, in twips.
+struct NameColumn {
+    int labelLeft;
+    int boxLeft;
+    int boxWidth;
+};
+
+// The fallback font needs a few more pixels than the design gave "First
+// Name" and "Last Name"; the labels are transparent, so they are simply as
+// wide as "Middle Name".
+constexpr int nameLabelWidth = 1095;
+constexpr std::array<NameColumn, 3> nameColumns{{{120, 90, 1905}, {2160, 2115, 1965}, {4200, 4200, 1935}}};
 
 QLabel *addNameLabel(QWidget *frame, const char *name, const QString &caption, int left, int width)
 {
@@ -187,36 +308,48 @@ void MainWindow::buildControls()
     m_fullBrandLink = offer.fullBrandLink;
     buildHiddenExitButton(client);
 
-    // Tab follows the lists as they are seen, from the right for a
+    // Tab follows the boxes and lists as they are seen, from the right for a
     // right-to-left reader.
-    const bool dayFirst = (m_dayCombo->x() < m_monthCombo->x()) != isRightToLeft();
-    Look::setTabChain({m_firstNameEdit, m_middleNameEdit, m_lastNameEdit, dayFirst ? m_dayCombo : m_monthCombo,
-                       dayFirst ? m_monthCombo : m_dayCombo, m_yearCombo, m_nextButton, m_forumLink, m_coBrandLink,
-                       m_fullBrandLink});
-    m_firstNameEdit->setFocus();
+    const auto [firstBox, middleBox, lastBox] = m_nameBoxesSeen;
+    const auto [firstList, middleList, lastList] = m_dateListsSeen;
+    Look::setTabChain({firstBox, middleBox, lastBox, firstList, middleList, lastList, m_nextButton, m_forumLink,
+                       m_coBrandLink, m_fullBrandLink});
+    firstBox->setFocus();
     nameControls();
-    Look::makeRoomForCjkLines(client);
+    Look::fitCjkTexts(client);
 }
 
 FrameBox *MainWindow::buildNameFrame(QWidget *client)
 {
     FrameBox *frame = addFrame(client, "fraName", tr("Please Fill In The Below Details:"));
     Twips::place(frame, 80, 720, 6255, 1605);
-    // The fallback font needs a few more pixels than the design gave "First
-    // Name" and "Last Name"; the labels are transparent, so they are simply
-    // as wide as "Middle Name".
-    QLabel *firstNameLabel = addNameLabel(frame, "Label1", tr("First Name"), 120, 1095);
-    QLabel *middleNameLabel = addNameLabel(frame, "Label4", tr("Middle Name"), 2160, 1095);
-    QLabel *lastNameLabel = addNameLabel(frame, "Label5", tr("Last Name"), 4200, 1095);
-    m_firstNameEdit = addNameBox(frame, "txtFirstName", 90, 1905);
-    m_middleNameEdit = addNameBox(frame, "txtMiddleName", 2115, 1965);
-    m_lastNameEdit = addNameBox(frame, "txtLastName", 4200, 1935);
-    // Screen readers tell each box by the label above it.
-    firstNameLabel->setBuddy(m_firstNameEdit);
-    middleNameLabel->setBuddy(m_middleNameEdit);
-    lastNameLabel->setBuddy(m_lastNameEdit);
-    for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit})
+    struct NamePart {
+        const char *labelName;
+        QString caption;
+        const char *boxName;
+        QLineEdit **box;
+    };
+    std::array<NamePart, 3> parts{{{"Label1", tr("First Name"), "txtFirstName", &m_firstNameEdit},
+                                   {"Label4", tr("Middle Name"), "txtMiddleName", &m_middleNameEdit},
+                                   {"Label5", tr("Last Name"), "txtLastName", &m_lastNameEdit}}};
+    if (writesFamilyNameFirst(locale()))
+        std::swap(parts.front(), parts.back());
+    // Made in the order seen, which is the order assistive tools read them:
+    // the labels, then the boxes.
+    std::array<QLabel *, 3> labels{};
+    for (std::size_t column = 0; column < parts.size(); ++column) {
+        labels.at(column) = addNameLabel(frame, parts.at(column).labelName, parts.at(column).caption,
+                                         nameColumns.at(column).labelLeft, nameLabelWidth);
+    }
+    for (std::size_t column = 0; column < parts.size(); ++column) {
+        QLineEdit *box = addNameBox(frame, parts.at(column).boxName, nameColumns.at(column).boxLeft,
+                                    nameColumns.at(column).boxWidth);
+        *parts.at(column).box = box;
+        m_nameBoxesSeen.at(column) = box;
+        // Screen readers tell each box by the label above it.
+        labels.at(column)->setBuddy(box);
         box->installEventFilter(this);
+    }
     return frame;
 }
 
@@ -225,14 +358,21 @@ void MainWindow::buildBirthFrame(QWidget *nameFrame)
     FrameBox *frame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
     Twips::place(frame, 120, 840, 6045, 645);
     // Made in the order seen, which is the order assistive tools read them.
-    if (writesDayFirst(locale())) {
-        m_dayCombo = addList(frame, "cboDate", 120, 855);
-        m_monthCombo = addList(frame, "cboMonth", 1160, 1455);
-    } else {
-        m_monthCombo = addList(frame, "cboMonth", 120, 1455);
-        m_dayCombo = addList(frame, "cboDate", 1760, 855);
+    int left = dateListsLeft;
+    const std::array<DateField, 3> order = dateOrder(locale());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const DateField date = order.at(place);
+        const DateListDesign design = designOf(date);
+        QComboBox *list = addList(frame, design.name, left, design.width);
+        left += design.width + dateListsGap;
+        m_dateListsSeen.at(place) = list;
+        if (date == DateField::Day)
+            m_dayCombo = list;
+        else if (date == DateField::Month)
+            m_monthCombo = list;
+        else
+            m_yearCombo = list;
     }
-    m_yearCombo = addList(frame, "cboYear", 2800, 975);
     m_nextButton = new QPushButton(tr("&Next"), frame);
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
     m_nextButton->setFont(Look::verdana(Look::PointSize::body));
@@ -305,19 +445,28 @@ void MainWindow::fillDateLists()
     // the Arab world); the lists are read by position, so the date is the same.
     QLocale digits = locale();
     digits.setNumberOptions(QLocale::OmitGroupSeparator);
-    QStringList days;
-    for (int day = 1; day <= 31; ++day)
-        days.append(digits.toString(day));
-    m_dayCombo->addItems(days);
-    // The names as the language writes them on their own, not inside a date
-    // (French, Spanish and Portuguese in lower case, Russian in the nominative).
-    const QLocale names = writesInEnglish(locale()) ? QLocale(QLocale::English) : locale();
-    for (int month = 1; month <= monthsInAYear; ++month)
-        m_monthCombo->addItem(names.standaloneMonthName(month));
-    QStringList years;
-    for (int year = firstYear; year <= lastYear; ++year)
-        years.append(digits.toString(year));
-    m_yearCombo->addItems(years);
+    // Each number with the word the language writes after it in a date
+    // (1900年, 1日), where it writes one.
+    const QList<FormatField> longFormat = formatFields(locale().dateFormat(QLocale::LongFormat));
+    const auto numbered = [&digits, &longFormat](DateField date, int from, int to) {
+        const QString unit = unitAfter(longFormat, date);
+        QStringList items;
+        for (int number = from; number <= to; ++number)
+            items.append(digits.toString(number) + unit);
+        return items;
+    };
+    m_dayCombo->addItems(numbered(DateField::Day, 1, 31));
+    if (unitAfter(longFormat, DateField::Month).isEmpty()) {
+        // The names as the language writes them on their own, not inside a
+        // date (French, Spanish and Portuguese in lower case, Russian in the
+        // nominative).
+        const QLocale names = writesInEnglish(locale()) ? QLocale(QLocale::English) : locale();
+        for (int month = 1; month <= monthsInAYear; ++month)
+            m_monthCombo->addItem(names.standaloneMonthName(month));
+    } else {
+        m_monthCombo->addItems(numbered(DateField::Month, 1, monthsInAYear));
+    }
+    m_yearCombo->addItems(numbered(DateField::Year, firstYear, lastYear));
     m_dayCombo->setCurrentIndex(0);
     m_monthCombo->setCurrentIndex(0);
     m_yearCombo->setCurrentIndex(0);
@@ -382,7 +531,7 @@ void MainWindow::next()
 QString MainWindow::typedName() const
 {
     QStringList parts;
-    for (const QLineEdit *edit : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit}) {
+    for (const QLineEdit *edit : m_nameBoxesSeen) {
         const QString part = Referral::trimBlanks(edit->text());
         if (!part.isEmpty())
             parts.append(part);

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QMainWindow>
 
+#include <array>
+
 namespace LifePath {
 struct BirthInput;
 }
@@ -45,7 +47,8 @@ protected:
 
 private:
     void next();
-    // First, middle and last name, blanks around each left out.
+    // The names in the order the boxes are seen (the family name first where
+    // the language writes it first), blanks around each left out.
     QString typedName() const;
     void about();
     // Shows the first failing check's message and moves the focus.
@@ -68,6 +71,9 @@ private:
     QComboBox *m_monthCombo = nullptr;
     QComboBox *m_dayCombo = nullptr;
     QComboBox *m_yearCombo = nullptr;
+    // The same boxes and lists in the order seen, which Tab follows.
+    std::array<QLineEdit *, 3> m_nameBoxesSeen{};
+    std::array<QComboBox *, 3> m_dateListsSeen{};
     QPushButton *m_nextButton = nullptr;
     LinkLabel *m_forumLink = nullptr;
     LinkLabel *m_coBrandLink = nullptr;

@@ -96,7 +96,7 @@ ResultWindow::ResultWindow(Browser &browser, Messages &messages, Clipboard &clip
     caret.setPosition(0);
     m_readingView->setTextCursor(caret);
     m_backButton->setFocus();
-    Look::makeRoomForCjkLines(this);
+    Look::fitCjkTexts(this);
     Accessibility::tellFocusFirst(this);
 
     m_printed = PrintedReading::values(number, name, birthDate);

@@ -42,25 +42,29 @@ LOCALES = {"C.UTF-8": None, **{locale_of(language): language for language in shi
            "pt_PT.UTF-8": "pt_BR"}
 
 
-# How each language names January and November standing alone, and whether
-# its readers write the day before the month: the program takes both from
-# the locale. English keeps its designed month, day, year.
+# How each language names January and November in the month list, and the
+# order its readers write a date in (day, month, year): the program takes
+# both from the locale. English keeps its designed month, day, year.
 READERS = {
-    None: ("January", "November", False),
-    "de": ("Januar", "November", True),
-    "fr": ("janvier", "novembre", True),
-    "es": ("enero", "noviembre", True),
-    "pt_BR": ("janeiro", "novembro", True),
-    "it": ("gennaio", "novembre", True),
-    "ru": ("январь", "ноябрь", True),
-    "vi": ("Tháng 1", "Tháng 11", True),
-    "hi": ("जनवरी", "नवंबर", True),
-    "ar": ("يناير", "نوفمبر", True),
-    "he": ("ינואר", "נובמבר", True),
-    "ja": ("1月", "11月", False),
-    "zh_CN": ("一月", "十一月", False),
-    "zh_TW": ("1月", "11月", False),
+    None: ("January", "November", "mdy"),
+    "de": ("Januar", "November", "dmy"),
+    "fr": ("janvier", "novembre", "dmy"),
+    "es": ("enero", "noviembre", "dmy"),
+    "pt_BR": ("janeiro", "novembro", "dmy"),
+    "it": ("gennaio", "novembre", "dmy"),
+    "ru": ("январь", "ноябрь", "dmy"),
+    "vi": ("Tháng 1", "Tháng 11", "dmy"),
+    "hi": ("जनवरी", "नवंबर", "dmy"),
+    "ar": ("يناير", "نوفمبر", "dmy"),
+    "he": ("ינואר", "נובמבר", "dmy"),
+    "ja": ("1月", "11月", "ymd"),
+    "zh_CN": ("1月", "11月", "ymd"),
+    "zh_TW": ("1月", "11月", "ymd"),
 }
+
+# Where the readers write the family name first, its box stands first and
+# the given name's last.
+FAMILY_NAME_FIRST = {"ja", "zh_CN", "zh_TW"}
 
 
 # The digits each language's lists and reading are written in, where they are
@@ -98,7 +102,7 @@ class LanguageTest(AccessibilityBus):
                     self.desktop.close()
                     self.setUp()
 
-    def check(self, locale, tr, january, november, day_first, language=None):
+    def check(self, locale, tr, january, november, order, language=None):
         process = self.desktop.start(LANG=locale)
         main_id = harness.wait_for_window(process, harness.MAIN_CAPTION)
         app = self.application(process)
@@ -110,9 +114,8 @@ class LanguageTest(AccessibilityBus):
         self.assertEqual(text_of(months[0]), january)
         # The lists in the order the language writes a date.
         heard = [box.name for box in find_all(main, "combo box")]
-        lists = [tr("Day of birth"), tr("Month of birth")]
-        self.assertEqual([name for name in heard if name in lists],
-                         lists if day_first else lists[::-1])
+        lists = {"d": tr("Day of birth"), "m": tr("Month of birth"), "y": tr("Year of birth")}
+        self.assertEqual([name for name in heard if name in lists.values()], [lists[field] for field in order])
         next_button = self.control(main, "push button", plain(tr("&Next")))
 
         # A validation message, in a box of the program's own.
@@ -128,15 +131,15 @@ class LanguageTest(AccessibilityBus):
         # The reading for 29 November 1999: the lists are set by position.
         self.control(main, "text", tr("First Name")).queryEditableText().setTextContents("ANN")
         self.control(main, "text", tr("Last Name")).queryEditableText().setTextContents("LEE")
-        # From the last name, Tab into each list and pick by position.
-        place_keyboard(main_id, self.control(main, "text", tr("Last Name")))
-        month_keys, day_keys = ["Tab", "End", "Up"], ["Tab", "End", "Up", "Up"]
-        first, second = (day_keys, month_keys) if day_first else (month_keys, day_keys)
+        # From the name box seen last, Tab into each list and pick by position.
+        last_seen = tr("First Name") if language in FAMILY_NAME_FIRST else tr("Last Name")
+        place_keyboard(main_id, self.control(main, "text", last_seen))
         # 1999 typed, or where the year is written in other digits, counted
         # up from the last year: xdotool binds a digit the keyboard lacks to
         # a spare key for the moment, and the program may read that too late.
         year_keys = ["Tab", "End", *["Up"] * (2050 - 1999)] if language in DIGITS else ["Tab", "1", "9", "9", "9"]
-        for keys in (first, second, year_keys):
+        keys_of = {"m": ["Tab", "End", "Up"], "d": ["Tab", "End", "Up", "Up"], "y": year_keys}
+        for keys in (keys_of[field] for field in order):
             harness.xdotool("key", "--delay", "60", *keys)
             time.sleep(0.6)  # longer than the lists' typing interval
         self.assertEqual(text_of(months[0]), november)
