@@ -21,6 +21,7 @@ constexpr QLatin1String prefix("kzlifepath_");
 // among them ("&نعم" on a message box's button).
 class WholeWordTranslator final : public QTranslator
 {
+    Q_OBJECT
 public:
     using QTranslator::QTranslator;
 
@@ -143,3 +144,5 @@ QStringList available()
 }
 
 } // namespace Translations
+
+#include "Translations.moc"
