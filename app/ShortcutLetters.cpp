@@ -77,7 +77,7 @@ QString keepWordsWhole(const QString &caption)
     words.remove(marker, 1);
     if (words.at(marker).isSurrogate() || standsAlone(words, marker))
         return caption;
-    const QString bracketed = QLatin1String(" (&") + words.at(marker) + QLatin1Char(')');
+    const QString bracketed = QStringLiteral(" (&") + words.at(marker) + QLatin1Char(')');
     return words.insert(endOfWords(words), bracketed);
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 // A caption's shortcut letter is underlined without cutting a word in two.
@@ -84,9 +85,17 @@ void TestShortcutLetters::arabicCaptionsKeepTheirShapes()
     for (const char *answer : {"&Yes", "&No"})
         captions.append({QCoreApplication::translate("QPlatformTheme", answer), QApplication::font()});
 
+    const auto inArabic = [](const QString &caption) {
+        return std::any_of(caption.cbegin(), caption.cend(),
+                           [](QChar character) { return character.script() == QChar::Script_Arabic; });
+    };
+    int compared = 0;
     for (const auto &[caption, font] : captions) {
-        if (QKeySequence::mnemonic(caption).isEmpty())
+        // Qt's own captions stay English where its translations are not
+        // installed, and a Latin letter drawn apart loses its kerning.
+        if (QKeySequence::mnemonic(caption).isEmpty() || !inArabic(caption))
             continue;
+        ++compared;
         // Drawn with its letter underlined and with it hidden, the caption
         // differs only by the underline: a few rows, never a letter's shape.
         const auto draw = [&caption, &font](Qt::TextFlag mnemonic) {
@@ -112,6 +121,7 @@ void TestShortcutLetters::arabicCaptionsKeepTheirShapes()
         QVERIFY2(bottom - top < 2 + QFontMetrics(font).lineWidth(),
                  qPrintable(caption + QStringLiteral(": rows %1 to %2 differ").arg(top).arg(bottom)));
     }
+    QVERIFY(compared > 0);
 }
 
 QTEST_MAIN(TestShortcutLetters)

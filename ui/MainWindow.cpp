@@ -147,7 +147,8 @@ std::array<DateField, 3> dateOrder(const QLocale &locale)
     if (writesInEnglish(locale))
         return designed;
     QList<DateField> order;
-    for (const FormatField &field : formatFields(locale.dateFormat(QLocale::ShortFormat))) {
+    const QList<FormatField> fields = formatFields(locale.dateFormat(QLocale::ShortFormat));
+    for (const FormatField &field : fields) {
         const std::optional<DateField> date = dateFieldOf(field);
         if (date && !order.contains(*date))
             order.append(*date);
