@@ -370,7 +370,10 @@ class PrintModuleTest(harness.ProgramTest):
             self.assertTrue(mapped(process, library), library + " is not loaded for the print")
         harness.press(dialog, "Escape")
         self.assertTrue(harness.wait_until(lambda: not harness.visible_windows(process, DIALOG_CAPTION), timeout=5))
-        self.assertEqual(harness.visible_windows(process, RESULT_CAPTION), [result])
+        # The window manager may show the reading again a moment after the
+        # dialog has gone.
+        self.assertTrue(harness.wait_until(lambda: harness.visible_windows(process, RESULT_CAPTION) == [result],
+                                           timeout=5), "the reading is no longer shown")
 
     def test_without_the_module_the_print_fails_and_the_program_goes_on(self):
         # The program alone in a folder of its own: no module where it looks.
