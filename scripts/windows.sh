@@ -45,5 +45,5 @@ ls -l "${artefacts[@]}"
 if [[ -n ${KZ_SIGN_PKCS12:-} ]]; then
     echo "Signed with the certificate in $KZ_SIGN_PKCS12${KZ_SIGN_TIMESTAMP_URL:+, time-stamped by $KZ_SIGN_TIMESTAMP_URL}."
 else
-    echo "Not signed: KZ_SIGN_PKCS12 names no certificate (see the README's Windows section)."
+    echo "Not signed: KZ_SIGN_PKCS12 names no certificate (see docs/maintainers-guide.md, Releasing for Windows)."
 fi
