@@ -24,6 +24,12 @@ bool displayMayBeReachable();
 // or null where the platform has no such thing or the name is unknown.
 const char *packageOfPlatformPlugin(const QByteArray &plugin);
 
+// Terminal.cpp: makes what the program writes to its standard output and
+// error reach the terminal it was started from, where the platform does not
+// connect a graphical program to one by itself; called only when there is
+// something to write.
+void attachToTerminal();
+
 // Settings.cpp: the per-user settings store. Reading answers nullopt for a
 // missing, unreadable or mistyped value, and never blocks; writing answers
 // whether the value reached the store.
