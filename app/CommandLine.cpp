@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "AppInfo.h"
-#include "Platform.h"
+#include "PlatformTerminal.h"
 #include "Translations.h"
 
 #include <QCommandLineOption>

@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformTerminal.h"
 
 #include <cstdio>
 #include <windows.h>
