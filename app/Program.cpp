@@ -6,7 +6,7 @@
 #include "InstanceGuard.h"
 #include "MainWindow.h"
 #include "Messages.h"
-#include "Platform.h"
+#include "PlatformLicences.h"
 #include "Process.h"
 #include "PromotionLabels.h"
 #include "RandomSource.h"

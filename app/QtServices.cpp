@@ -3,7 +3,11 @@
 #include "AppInfo.h"
 #include "InstanceChannel.h"
 #include "MessageBoxes.h"
-#include "Platform.h"
+#include "PlatformActivation.h"
+#include "PlatformBrowser.h"
+#include "PlatformInstance.h"
+#include "PlatformPrinting.h"
+#include "PlatformSettings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 

@@ -1,6 +1,6 @@
 #include "SingleInstance.h"
 
-#include "Platform.h"
+#include "PlatformInstance.h"
 
 namespace SingleInstance {
 

@@ -1,9 +1,11 @@
 #include "Accessibility.h"
 #include "AppIcon.h"
 #include "ApplicationSetup.h"
+#include "CommandLine.h"
 #include "Look.h"
 #include "MessageBoxes.h"
-#include "Platform.h"
+#include "PlatformDisplay.h"
+#include "PlatformTitleFont.h"
 #include "Program.h"
 #include "QtServices.h"
 #include "Translations.h"
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -69,11 +72,17 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 
 int main(int argc, char *argv[])
 {
+    // Options are answered first: without a display, the lock, the settings
+    // or a window. A start without arguments does none of that work.
+    if (argc > 1) {
+        if (const std::optional<int> status = CommandLine::answer(argc, argv))
+            return *status;
+    }
     if (!Platform::displayMayBeReachable()) {
         reportNoDisplay();
         return noDisplayStatus;
     }
-    // The program takes no command-line arguments; Qt sees none either.
+    // Qt sees none of the arguments: its own options are not the program's.
     int qtArgc = argc > 0 ? 1 : 0;
     const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication application(qtArgc, argv);

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>شغّل «%1 --help» لعرض الخيارات.</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>يحسب رقم مسار حياتك من تاريخ ميلادك.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

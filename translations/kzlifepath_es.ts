@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>Ejecuta «%1 --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>Calcula tu número del camino de vida a partir de tu fecha de nacimiento.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

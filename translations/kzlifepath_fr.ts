@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>Lancez «&#xa0;%1 --help&#xa0;» pour voir les options.</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>Calcule votre nombre du chemin de vie à partir de votre date de naissance.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

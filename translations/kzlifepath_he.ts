@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>הריצו „%1 --help” כדי לראות את האפשרויות.</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>חישוב מספר שביל החיים שלכם מתאריך הלידה.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>הצגת עזרה זו.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>विकल्प देखने के लिए “%1 --help” चलाएँ।</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>आपकी जन्मतिथि से आपका जीवन पथ अंक निकालता है।</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>यह सहायता दिखाता है।</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

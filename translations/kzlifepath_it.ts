@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>Esegui «%1 --help» per vedere le opzioni.</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>Calcola il tuo numero del percorso di vita dalla tua data di nascita.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra questa guida.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

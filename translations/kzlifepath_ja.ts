@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>オプションの一覧は「%1 --help」で表示できます。</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>生年月日からあなたのライフパスナンバーを計算します。</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>Чтобы увидеть параметры, выполните «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>Рассчитывает Ваше число жизненного пути по дате рождения.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

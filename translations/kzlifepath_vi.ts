@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>Chạy “%1 --help” để xem các tùy chọn.</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>Tính con số chủ đạo của bạn từ ngày sinh.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Hiển thị phần trợ giúp này.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

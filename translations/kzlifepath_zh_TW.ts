@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &quot;%1 --help&quot; to see the options.</source>
+        <translation>執行「%1 --help」查看選項。</translation>
+    </message>
+    <message>
+        <source>Finds your life path number from your date of birth.</source>
+        <translation>根據您的出生日期計算您的生命靈數。</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>顯示此說明。</translation>
+    </message>
+</context>
+<context>
     <name>FarewellWindow</name>
     <message>
         <source>Program icon</source>

@@ -53,7 +53,8 @@ Q_SIGNALS:
 private:
     void serve();
 
-    // What listens: the platform's own kind of server.
-    QObject *m_server = nullptr;
+    // What listens: the platform's own kind of server, defined in its file.
+    class Server;
+    Server *m_server = nullptr;
     QString m_name;
 };

@@ -180,10 +180,10 @@ class Desktop:
             settings.write(DARK_THEME)
         return {"QT_QPA_PLATFORMTHEME": "qt6ct"}
 
-    def start(self, **overrides):
+    def start(self, *arguments, **overrides):
         index = len(self.processes)
         stderr = open(os.path.join(self.root, f"stderr-{index}.txt"), "w+")
-        command = [self.binary]
+        command = [self.binary, *arguments]
         if self.as_nobody:
             command = ["setpriv", f"--reuid={NOBODY[0]}", f"--regid={NOBODY[1]}", "--clear-groups", "--"] + command
         env = self.environment(**overrides)

@@ -171,6 +171,60 @@ class ProgramTest(AccessibilityBus):
                 for words in said:
                     self.assertIn(words, lines[0])
 
+    def folders(self):
+        """What the runtime and config folders hold: each file's content, None for anything else."""
+        found = {}
+        for top in (self.desktop.runtime, self.desktop.config):
+            for folder, _, names in os.walk(top):
+                for name in names:
+                    path = os.path.join(folder, name)
+                    if os.path.isfile(path):
+                        with open(path, "rb") as file:
+                            found[path] = file.read()
+                    else:
+                        found[path] = None
+        return found
+
+    def test_options_are_answered_in_the_terminal_and_nothing_else_is_done(self):
+        version = os.environ["KZ_VERSION"]
+        nbsp = "\u00a0"
+        # arguments, language, status, what stdout and what stderr must say
+        cases = [
+            (["--version"], "C.UTF-8", 0, ["kzlifepath " + version], []),
+            (["-v"], "C.UTF-8", 0, ["kzlifepath " + version], []),
+            (["--help"], "C.UTF-8", 0, ["-h, --help", "-v, --version", "life path number"], []),
+            (["-h"], "de_DE.UTF-8", 0, ["Lebenszahl", "Optionen:", "-v, --version"], []),
+            (["--bogus"], "C.UTF-8", 2, [], ["Unknown option 'bogus'", 'Run "kzlifepath --help"']),
+            (["-x", "--help"], "fr_FR.UTF-8", 2, [], ["inconnue", f"«{nbsp}kzlifepath --help{nbsp}»"]),
+            (["--help-all"], "C.UTF-8", 2, [], ["Unknown option 'help-all'"]),
+        ]
+        # A running copy holds the lock: a second start would refuse and
+        # wait in a message box.
+        running = self.desktop.start()
+        main = harness.wait_for_window(running, MAIN_CAPTION)
+        before = self.folders()
+        for arguments, language, status, out, err in cases:
+            # With the display, and without any: none is needed.
+            for display in (os.environ.get("DISPLAY"), None):
+                with self.subTest(arguments=arguments, language=language, display=display):
+                    done = subprocess.run([self.desktop.binary, *arguments],
+                                          env=self.desktop.environment(LANG=language, DISPLAY=display),
+                                          capture_output=True, text=True, timeout=30)
+                    self.assertEqual(done.returncode, status, done.stderr)
+                    for words in out:
+                        self.assertIn(words, done.stdout)
+                    for words in err:
+                        self.assertIn(words, done.stderr)
+                    # Answers on the standard output, refusals on the error output.
+                    self.assertEqual((bool(done.stdout), bool(done.stderr)), (status == 0, status != 0))
+        self.assertEqual(self.folders(), before)
+        self.assertEqual(harness.visible_windows(running, MAIN_CAPTION), [main])
+        self.assertEqual(harness.visible_windows(running, APP_TITLE), [])
+
+    def test_an_argument_that_is_no_option_is_ignored(self):
+        process = self.desktop.start("reading.txt")
+        harness.wait_for_window(process, MAIN_CAPTION)
+
 
 if __name__ == "__main__":
     harness.run()

@@ -1,5 +1,4 @@
 #include "AppInfo.h"
-#include "Platform.h"
 #include "QtServices.h"
 #include "SettingsFile.h"
 #include "TemporaryHome.h"

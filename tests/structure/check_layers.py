@@ -3,6 +3,8 @@
 folders below it, no header includes a file that includes it back, and the
 folders that link Qt Core alone name no type of Qt's GUI libraries (an
 interface that needs a widget or a text document belongs to the GUI's level).
+Also that each function a platform seam's header declares is defined for
+every platform, since each build compiles one platform's files alone.
 
 The build already refuses an include across layers in the wrong direction
 (each library exports its folder only to those that link it); this also
@@ -89,6 +91,50 @@ def visit(node, trail):
 for node in graph:
     if node not in state:
         visit(node, [node])
+
+
+def platform_blocks(text):
+    """The bodies of the namespace Platform blocks in a file, comments removed."""
+    text = COMMENT.sub("", text)
+    blocks = []
+    for start in re.finditer(r"\bnamespace\s+Platform\s*\{", text):
+        depth, at = 1, start.end()
+        while depth and at < len(text):
+            depth += {"{": 1, "}": -1}.get(text[at], 0)
+            at += 1
+        blocks.append(text[start.end() : at - 1])
+    return blocks
+
+
+# Each seam's header beside the platforms' folders, Platform<Seam>.h,
+# declares its functions in namespace Platform; both platforms' folders must
+# define every one of them. (What both share, such as DesktopServices.h, is
+# defined once beside the headers.)
+PLATFORM = ROOT / "app" / "platform"
+PLATFORMS = ("linux", "windows")
+DECLARED = re.compile(r"\b(\w+)\s*\([^;{}]*\)\s*;")
+definitions = {}
+for platform in PLATFORMS:
+    blocks = []
+    for path in sorted((PLATFORM / platform).rglob("*.cpp")):
+        blocks += platform_blocks(path.read_text(encoding="utf-8"))
+    definitions[platform] = "\n".join(blocks)
+seams = 0
+for header in sorted(PLATFORM.glob("Platform*.h")):
+    declared = []
+    for block in platform_blocks(header.read_text(encoding="utf-8")):
+        declared += DECLARED.findall(block)
+    seams += bool(declared)
+    for name in declared:
+        defined = re.compile(rf"\b{name}\s*\([^;{{}}]*\)\s*(?:const\s*)?\{{")
+        for platform in PLATFORMS:
+            if not defined.search(definitions[platform]):
+                problems.append(
+                    f"seam {header.stem.removeprefix('Platform')}: Platform::{name}, declared in"
+                    f" {header.relative_to(ROOT)}, is not defined in app/platform/{platform}/"
+                )
+if not seams:
+    problems.append(f"{PLATFORM.relative_to(ROOT)}: no Platform<Seam>.h declares a function in namespace Platform")
 
 for problem in problems:
     print(problem)

@@ -175,6 +175,18 @@ class ProgramUnderWine(unittest.TestCase):
     def tearDown(self):
         self.wine.close()
 
+    def test_answers_its_options_on_the_streams_it_was_given(self):
+        # Started with its output taken, as from a terminal or a script: the
+        # answers are written there and no window opens.
+        cases = [(["--version"], 0, "stdout", r"^kzlifepath \d+\.\d+"),
+                 (["--help"], 0, "stdout", r"--version"),
+                 (["--bogus"], 2, "stderr", r"bogus")]
+        for arguments, status, stream, expected in cases:
+            with self.subTest(arguments):
+                answer = self.wine.run(PROGRAM, *arguments, timeout=60)
+                self.assertEqual(answer.returncode, status, answer.stderr)
+                self.assertRegex(getattr(answer, stream), re.compile(expected, re.M))
+
     def test_reads_a_number_keeps_one_copy_stores_its_date_and_leaves_cleanly(self):
         first = self.wine.start(PROGRAM)
         main = window(harness.MAIN_CAPTION)

@@ -1,6 +1,6 @@
 #include "AppInfo.h"
 #include "LockHolder.h"
-#include "Platform.h"
+#include "PlatformInstance.h"
 #include "QtServices.h"
 #include "UpdateReminder.h"
 

@@ -1,6 +1,6 @@
 #include "ActivationTokens.h"
 #include "Modules.h"
-#include "Platform.h"
+#include "PlatformActivation.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,6 @@
 #include "DesktopServices.h"
-#include "Platform.h"
+#include "PlatformActivation.h"
+#include "PlatformBrowser.h"
 
 #include <QCoreApplication>
 #include <QProcess>

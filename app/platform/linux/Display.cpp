@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformDisplay.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformInstance.h"
 #include "SingleInstance.h"
 
 #include <QDir>

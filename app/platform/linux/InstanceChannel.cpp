@@ -139,6 +139,14 @@ private:
 
 } // namespace
 
+// The listening socket, watched for connections.
+class InstanceChannel::Server final : public QSocketNotifier
+{
+    Q_OBJECT
+public:
+    using QSocketNotifier::QSocketNotifier;
+};
+
 InstanceChannel::InstanceChannel(QObject *parent)
     : QObject(parent)
 {
@@ -146,11 +154,10 @@ InstanceChannel::InstanceChannel(QObject *parent)
 
 InstanceChannel::~InstanceChannel()
 {
-    auto *listening = qobject_cast<QSocketNotifier *>(m_server);
-    if (!listening)
+    if (!m_server)
         return;
-    listening->setEnabled(false);
-    ::close(static_cast<int>(listening->socket()));
+    m_server->setEnabled(false);
+    ::close(static_cast<int>(m_server->socket()));
     ::unlink(QFile::encodeName(m_name).constData());
 }
 
@@ -175,15 +182,14 @@ bool InstanceChannel::listen(const QString &name)
         return false;
     }
     m_name = name;
-    auto *notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &InstanceChannel::serve);
-    m_server = notifier;
+    m_server = new Server(descriptor, QSocketNotifier::Read, this);
+    connect(m_server, &QSocketNotifier::activated, this, &InstanceChannel::serve);
     return true;
 }
 
 void InstanceChannel::serve()
 {
-    const int listening = static_cast<int>(qobject_cast<QSocketNotifier *>(m_server)->socket());
+    const int listening = static_cast<int>(m_server->socket());
     for (;;) {
         const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (descriptor < 0) {

@@ -1,5 +1,5 @@
 #include "Modules.h"
-#include "Platform.h"
+#include "PlatformPrinting.h"
 #include "PrintModule.h"
 
 namespace {

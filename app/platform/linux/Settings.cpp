@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformSettings.h"
 #include "SettingsFile.h"
 
 namespace Platform {

@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformActivation.h"
 
 // Windows hands the foreground on by AllowSetForegroundWindow instead
 // (allowRunningCopyToComeForward).

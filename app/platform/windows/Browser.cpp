@@ -1,5 +1,5 @@
 #include "DesktopServices.h"
-#include "Platform.h"
+#include "PlatformBrowser.h"
 
 #include <QUrl>
 

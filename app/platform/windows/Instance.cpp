@@ -1,5 +1,5 @@
 #include "InstanceChannel.h"
-#include "Platform.h"
+#include "PlatformInstance.h"
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>

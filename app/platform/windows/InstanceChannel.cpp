@@ -18,40 +18,41 @@ void limitTime(QLocalSocket *socket)
     QTimer::singleShot(InstanceChannel::timeLimitMs, socket, [socket] { socket->abort(); });
 }
 
-QLocalServer *serverOf(QObject *server)
-{
-    return qobject_cast<QLocalServer *>(server);
-}
-
 } // namespace
+
+// Qt's local server, open to this user alone.
+class InstanceChannel::Server final : public QLocalServer
+{
+    Q_OBJECT
+public:
+    using QLocalServer::QLocalServer;
+};
 
 InstanceChannel::InstanceChannel(QObject *parent)
     : QObject(parent)
+    , m_server(new Server(this))
 {
-    auto *server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server, &QLocalServer::newConnection, this, &InstanceChannel::serve);
-    m_server = server;
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::serve);
 }
 
 InstanceChannel::~InstanceChannel() = default;
 
 bool InstanceChannel::listen(const QString &name)
 {
-    QLocalServer *server = serverOf(m_server);
-    if (server->listen(name))
+    if (m_server->listen(name))
         return true;
     // Left by a copy that ended without closing it: the lock says no copy
     // runs, so it is nobody's.
-    if (server->serverError() != QAbstractSocket::AddressInUseError)
+    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
         return false;
     QLocalServer::removeServer(name);
-    return server->listen(name);
+    return m_server->listen(name);
 }
 
 void InstanceChannel::serve()
 {
-    while (QLocalSocket *socket = serverOf(m_server)->nextPendingConnection()) {
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         limitTime(socket);
         // Read only once a whole line is there; anything but a request is
@@ -100,3 +101,5 @@ void InstanceChannel::call(const QString &name, const QByteArray &token, const s
     const auto connectToServer = [socket, name] { socket->connectToServer(name); };
     QMetaObject::invokeMethod(socket, connectToServer, Qt::QueuedConnection);
 }
+
+#include "InstanceChannel.moc"

@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformLicences.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformPrinting.h"
 #include "PrintedPages.h"
 
 namespace Platform {

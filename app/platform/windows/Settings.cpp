@@ -1,5 +1,5 @@
 #include "AppInfo.h"
-#include "Platform.h"
+#include "PlatformSettings.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "PlatformTitleFont.h"
 
 #include <QString>
 
