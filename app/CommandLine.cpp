@@ -60,14 +60,26 @@ std::optional<int> answer(int &argc, char **argv)
     const bool understood = parser.parse(QCoreApplication::arguments());
     if (understood && !parser.isSet(help) && !parser.isSet(version))
         return std::nullopt;
-    Platform::attachToTerminal();
+    const bool heard = Platform::attachToTerminal();
     if (!understood) {
         refuse(parser.errorText());
         return unknownOptionStatus;
     }
-    if (parser.isSet(version))
-        parser.showVersion();
-    parser.showHelp();
+    if (!heard) {
+        // Qt's own answer, which shows it in a message box where no one
+        // would read the output.
+        if (parser.isSet(version))
+            parser.showVersion();
+        parser.showHelp();
+    }
+    // Written here, not by Qt, which would show a box wherever the program
+    // was not started with a console or with handles for its output: under
+    // Wine, from a Unix shell, that box would wait for a click.
+    const QString text = parser.isSet(version) ? QCoreApplication::applicationName() + QLatin1Char(' ')
+            + QCoreApplication::applicationVersion() + QLatin1Char('\n')
+                                               : parser.helpText();
+    std::fputs(qPrintable(text), stdout);
+    return 0;
 }
 
 } // namespace CommandLine

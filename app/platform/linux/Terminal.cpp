@@ -2,9 +2,10 @@
 
 namespace Platform {
 
-void attachToTerminal()
+bool attachToTerminal()
 {
     // A program started from a terminal writes to it already.
+    return true;
 }
 
 } // namespace Platform

@@ -18,15 +18,19 @@ void toConsole(std::FILE *stream)
 
 namespace Platform {
 
-void attachToTerminal()
+bool attachToTerminal()
 {
     // A program of the graphical subsystem gets no console of its own.
-    // Started from one, it writes there; started otherwise, there is none,
-    // and the command-line parser shows its text in a message box.
-    if (!AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    toConsole(stdout);
-    toConsole(stderr);
+    // Started from one, it writes there.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        toConsole(stdout);
+        toConsole(stderr);
+        return true;
+    }
+    // Started with its output taken to a file or a pipe, as by a script, it
+    // writes there; started from a shortcut, nothing would read it.
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    return output != nullptr && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN;
 }
 
 } // namespace Platform
