@@ -34,7 +34,7 @@ void translate()
 void refuse(const QString &error)
 {
     const QString name = QCoreApplication::applicationName();
-    const QString message = name + QLatin1String(": ") + error + QLatin1Char('\n')
+    const QString message = name + QStringLiteral(": ") + error + QLatin1Char('\n')
         + Texts::tr("Run \"%1 --help\" to see the options.").arg(name) + QLatin1Char('\n');
     std::fputs(qPrintable(message), stderr);
 }

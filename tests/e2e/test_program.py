@@ -188,15 +188,18 @@ class ProgramTest(AccessibilityBus):
     def test_options_are_answered_in_the_terminal_and_nothing_else_is_done(self):
         version = os.environ["KZ_VERSION"]
         nbsp = "\u00a0"
-        # arguments, language, status, what stdout and what stderr must say
+        # arguments, language, status, what stdout and what stderr must say.
+        # The language is asked for through LANGUAGE, under a locale every
+        # system has: Qt warns on its error output when LANG names a locale
+        # the system has not generated.
         cases = [
-            (["--version"], "C.UTF-8", 0, ["kzlifepath " + version], []),
-            (["-v"], "C.UTF-8", 0, ["kzlifepath " + version], []),
-            (["--help"], "C.UTF-8", 0, ["-h, --help", "-v, --version", "life path number"], []),
-            (["-h"], "de_DE.UTF-8", 0, ["Lebenszahl", "Optionen:", "-v, --version"], []),
-            (["--bogus"], "C.UTF-8", 2, [], ["Unknown option 'bogus'", 'Run "kzlifepath --help"']),
-            (["-x", "--help"], "fr_FR.UTF-8", 2, [], ["inconnue", f"«{nbsp}kzlifepath --help{nbsp}»"]),
-            (["--help-all"], "C.UTF-8", 2, [], ["Unknown option 'help-all'"]),
+            (["--version"], None, 0, ["kzlifepath " + version], []),
+            (["-v"], None, 0, ["kzlifepath " + version], []),
+            (["--help"], None, 0, ["-h, --help", "-v, --version", "life path number"], []),
+            (["-h"], "de_DE", 0, ["Lebenszahl", "Optionen:", "-v, --version"], []),
+            (["--bogus"], None, 2, [], ["Unknown option 'bogus'", 'Run "kzlifepath --help"']),
+            (["-x", "--help"], "fr_FR", 2, [], ["inconnue", f"«{nbsp}kzlifepath --help{nbsp}»"]),
+            (["--help-all"], None, 2, [], ["Unknown option 'help-all'"]),
         ]
         # A running copy holds the lock: a second start would refuse and
         # wait in a message box.
@@ -208,7 +211,8 @@ class ProgramTest(AccessibilityBus):
             for display in (os.environ.get("DISPLAY"), None):
                 with self.subTest(arguments=arguments, language=language, display=display):
                     done = subprocess.run([self.desktop.binary, *arguments],
-                                          env=self.desktop.environment(LANG=language, DISPLAY=display),
+                                          env=self.desktop.environment(LANG="C.UTF-8", LANGUAGE=language,
+                                                                       DISPLAY=display),
                                           capture_output=True, text=True, timeout=30)
                     self.assertEqual(done.returncode, status, done.stderr)
                     for words in out:
@@ -216,7 +220,8 @@ class ProgramTest(AccessibilityBus):
                     for words in err:
                         self.assertIn(words, done.stderr)
                     # Answers on the standard output, refusals on the error output.
-                    self.assertEqual((bool(done.stdout), bool(done.stderr)), (status == 0, status != 0))
+                    self.assertEqual((bool(done.stdout), bool(done.stderr)), (status == 0, status != 0),
+                                     done.stderr)
         self.assertEqual(self.folders(), before)
         self.assertEqual(harness.visible_windows(running, MAIN_CAPTION), [main])
         self.assertEqual(harness.visible_windows(running, APP_TITLE), [])
