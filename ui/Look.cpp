@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
-#include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -242,8 +241,6 @@ QString textOf(const QWidget *widget)
         return frame->title();
     if (const auto *view = qobject_cast<const QPlainTextEdit *>(widget))
         return view->toPlainText();
-    if (const auto *list = qobject_cast<const QComboBox *>(widget))
-        return list->itemText(0);
     return {};
 }
 

@@ -303,7 +303,7 @@ void MainWindow::buildControls()
 
     m_forumLink = PromotionLabels::addForumFrame(client, m_browser, 80).link;
     FrameBox *nameFrame = buildNameFrame(client);
-    buildBirthFrame(nameFrame);
+    const auto [firstList, middleList, lastList] = buildBirthFrame(nameFrame);
     const auto offer = PromotionLabels::addOfferFrame(client, m_browser, 80, 2520, 160);
     m_coBrandLink = offer.coBrandLink;
     m_fullBrandLink = offer.fullBrandLink;
@@ -312,7 +312,6 @@ void MainWindow::buildControls()
     // Tab follows the boxes and lists as they are seen, from the right for a
     // right-to-left reader.
     const auto [firstBox, middleBox, lastBox] = m_nameBoxesSeen;
-    const auto [firstList, middleList, lastList] = m_dateListsSeen;
     Look::setTabChain({firstBox, middleBox, lastBox, firstList, middleList, lastList, m_nextButton, m_forumLink,
                        m_coBrandLink, m_fullBrandLink});
     firstBox->setFocus();
@@ -354,11 +353,12 @@ FrameBox *MainWindow::buildNameFrame(QWidget *client)
     return frame;
 }
 
-void MainWindow::buildBirthFrame(QWidget *nameFrame)
+std::array<QComboBox *, 3> MainWindow::buildBirthFrame(QWidget *nameFrame)
 {
     FrameBox *frame = addFrame(nameFrame, "fraBirthDay", tr("Date Of Birth"));
     Twips::place(frame, 120, 840, 6045, 645);
     // Made in the order seen, which is the order assistive tools read them.
+    std::array<QComboBox *, 3> seen{};
     int left = dateListsLeft;
     const std::array<DateField, 3> order = dateOrder(locale());
     for (std::size_t place = 0; place < order.size(); ++place) {
@@ -366,7 +366,7 @@ void MainWindow::buildBirthFrame(QWidget *nameFrame)
         const DateListDesign design = designOf(date);
         QComboBox *list = addList(frame, design.name, left, design.width);
         left += design.width + dateListsGap;
-        m_dateListsSeen.at(place) = list;
+        seen.at(place) = list;
         if (date == DateField::Day)
             m_dayCombo = list;
         else if (date == DateField::Month)
@@ -380,6 +380,7 @@ void MainWindow::buildBirthFrame(QWidget *nameFrame)
     m_nextButton->setAutoDefault(true); // Enter presses it when focused
     Twips::place(m_nextButton, 3960, 210, 1965, 315);
     connect(m_nextButton, &QPushButton::clicked, this, &MainWindow::next);
+    return seen;
 }
 
 void MainWindow::buildHiddenExitButton(QWidget *client)

@@ -55,7 +55,8 @@ private:
     bool validateInput(const LifePath::BirthInput &input);
     void buildControls();
     FrameBox *buildNameFrame(QWidget *client);
-    void buildBirthFrame(QWidget *nameFrame);
+    // Answers the date lists in the order seen.
+    std::array<QComboBox *, 3> buildBirthFrame(QWidget *nameFrame);
     void buildHiddenExitButton(QWidget *client);
     // Accessible names where the visible caption is not beside the control.
     void nameControls();
@@ -71,9 +72,8 @@ private:
     QComboBox *m_monthCombo = nullptr;
     QComboBox *m_dayCombo = nullptr;
     QComboBox *m_yearCombo = nullptr;
-    // The same boxes and lists in the order seen, which Tab follows.
+    // The same boxes in the order seen, which Tab and the name follow.
     std::array<QLineEdit *, 3> m_nameBoxesSeen{};
-    std::array<QComboBox *, 3> m_dateListsSeen{};
     QPushButton *m_nextButton = nullptr;
     LinkLabel *m_forumLink = nullptr;
     LinkLabel *m_coBrandLink = nullptr;
