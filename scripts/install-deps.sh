@@ -40,7 +40,10 @@ if [[ $purpose == windows || $purpose == test ]]; then
                osslsigncode openssl p7zip-full
                # the tests' German Windows (a locale compiled from its source)
                # and the reading copied from the program
-               locales xclip)
+               locales xclip
+               # the static analysis of the Windows sources, with the clang
+               # that clang-tidy is built from
+               clang-tidy clazy clang)
 fi
 if [[ $purpose == test || $purpose == linux-test ]]; then
     packages+=(xvfb xauth xdotool xclip python3 python3-xlib desktop-file-utils appstream

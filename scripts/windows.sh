@@ -22,10 +22,14 @@ qt=$(scripts/windows-qt.sh)
 build=build-windows/program
 # Qt's toolchain file names the compiler's toolchain file by the path it had
 # when Qt was built, which may be another clone's: this clone's is given.
+# The gates are Linux's: a compiler warning fails the build, a missing test
+# tool the configure, and the static_analysis test runs clang-tidy and clazy
+# over the sources only this build compiles.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine-run.sh"
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine-run.sh" \
+    -DKZ_WARNINGS_AS_ERRORS=ON -DKZ_REQUIRE_ALL_TESTS=ON
 # The signature is made as the program is linked: signing, or not, with
 # other settings than the last build links it again.
 signing="${KZ_SIGN_PKCS12:+$(sha256sum < "$KZ_SIGN_PKCS12") ${KZ_SIGN_TIMESTAMP_URL:-}}"

@@ -4,8 +4,14 @@ program's own sources in a build's compile_commands.json, and fails on any
 finding in the program's own files. Findings in Qt's and the system's headers
 and in moc and rcc output are not the program's and are left out.
 
+A cross build's database (--cross, the Windows build's) is read for the
+compiler's target, with the compiler's own C++ and C library headers;
+--platform windows takes only the sources that build alone compiles, those in
+folders named windows (the rest are analysed in the Linux build).
+
 Usage: static_analysis.py SOURCE_DIR BUILD_DIR [--tests] [--jobs N]
                           [--findings FILE] [--tools clang-tidy,clazy]
+                          [--cross] [--platform NAME]
 """
 import argparse
 import collections
@@ -73,31 +79,64 @@ def llvm_major(tool):
     return found.group(1) if found else ""
 
 
-def clang_refuses(clang, flag):
+def clang_refuses(clang, flag, target):
     """Whether clang rejects or ignores a flag that the compile command
     carries for GCC: tools built on clang would fail or warn on it."""
     result = subprocess.run(
-        [clang, "-fsyntax-only", "-Werror=unknown-warning-option", "-Werror=ignored-optimization-argument",
-         "-Werror=unused-command-line-argument", flag, "-x", "c++", os.devnull],
+        [clang, *target[:1], "-fsyntax-only", "-Werror=unknown-warning-option",
+         "-Werror=ignored-optimization-argument", "-Werror=unused-command-line-argument", flag, "-x", "c++",
+         os.devnull],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return result.returncode != 0
 
 
-def clang_database(entries, clang, folder):
-    """Writes the entries, less GCC's own flags, as a database to folder."""
+def cross_arguments(compiler, clang):
+    """What clang needs to read a cross compiler's sources as it does: its
+    target, and its header folders in its order, where clang's own builtin
+    headers take the place of GCC's. Clang finds Debian's mingw-w64 GCC
+    (versioned 12-posix) by itself neither on Debian 12 nor on 13."""
+    def output(*arguments):
+        return subprocess.run([compiler, *arguments], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True, check=True).stdout
+
+    verbose = output("-E", "-x", "c++", "-", "-v")
+    folders = verbose.split("#include <...> search starts here:\n", 1)[1].split("End of search list.", 1)[0]
+    builtin = os.path.realpath(output("-print-file-name=include").strip())
+    resource = subprocess.run([clang, "-print-resource-dir"], stdout=subprocess.PIPE, text=True,
+                              check=True).stdout.strip()
+    arguments = ["--target=" + output("-dumpmachine").strip(), "-nostdinc"]
+    for folder in (line.strip() for line in folders.splitlines()):
+        if os.path.realpath(folder) in (builtin, builtin + "-fixed"):
+            folder = resource + "/include"
+            if folder in arguments:
+                continue
+        arguments += ["-isystem", folder]
+    return arguments
+
+
+def clang_database(entries, clang, folder, cross):
+    """Writes the entries, less GCC's own flags, as a database to folder;
+    a cross compiler's with its target and headers."""
     verdicts = {}
     written = []
+    targets = {}
     for entry in entries:
         arguments = entry.get("arguments") or shlex.split(entry["command"])
-        kept = [arguments[0]]
+        compiler = arguments[0]
+        if cross and compiler not in targets:
+            targets[compiler] = cross_arguments(compiler, clang)
+        target = targets.get(compiler, [])
+        kept = [compiler]
         for argument in arguments[1:]:
             if re.match(r"-[fmW]", argument):
                 if argument not in verdicts:
-                    verdicts[argument] = clang_refuses(clang, argument)
+                    verdicts[argument] = clang_refuses(clang, argument, target)
                 if verdicts[argument]:
                     continue
             kept.append(argument)
-        written.append({"directory": entry["directory"], "file": entry["file"], "arguments": kept})
+        # After the command's own -isystem folders, as the compiler searches
+        # its own after them.
+        written.append({"directory": entry["directory"], "file": entry["file"], "arguments": kept + target})
     (folder / "compile_commands.json").write_text(json.dumps(written, indent=1))
     return sorted(flag for flag, refused in verdicts.items() if refused)
 
@@ -116,16 +155,21 @@ def main():
     parser.add_argument("--jobs", type=int, default=min(2, os.cpu_count() or 1))
     parser.add_argument("--findings", type=pathlib.Path, help="also write the findings to this file")
     parser.add_argument("--tools", default="clang-tidy,clazy")
+    parser.add_argument("--cross", action="store_true", help="the build is a cross compiler's")
+    parser.add_argument("--platform", help="only the sources in folders of this name")
     options = parser.parse_args()
 
     root = options.source_dir.resolve()
     folders = PROGRAM_FOLDERS + (["tests"] if options.tests else [])
     ours = re.compile("^" + re.escape(str(root)) + "/(" + "|".join(folders) + ")/")
+    analysed = ours
+    if options.platform:
+        analysed = re.compile(ours.pattern + "(.*/)?" + re.escape(options.platform) + "/")
     database = options.build_dir / "compile_commands.json"
     if not database.exists():
         sys.exit(f"{database} missing: configure with CMAKE_EXPORT_COMPILE_COMMANDS=ON")
     entries = [entry for entry in json.loads(database.read_text())
-               if ours.match(str((pathlib.Path(entry["directory"]) / entry["file"]).resolve()))]
+               if analysed.match(str((pathlib.Path(entry["directory"]) / entry["file"]).resolve()))]
     if not entries:
         sys.exit(f"no source of the program in {database}")
 
@@ -140,7 +184,7 @@ def main():
 
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as scratch:
-        dropped = clang_database(entries, clang, pathlib.Path(scratch))
+        dropped = clang_database(entries, clang, pathlib.Path(scratch), options.cross)
         if dropped:
             print("left out for clang:", " ".join(dropped))
         jobs = []
@@ -151,7 +195,7 @@ def main():
                                             file], file))
             if clazy:
                 checks = CLAZY_CHECKS
-                if pathlib.Path(file).resolve().parent == root / "tests":
+                if root / "tests" in pathlib.Path(file).resolve().parents:
                     # QTEST_MAIN makes the test object, with no parent to give.
                     checks += ",no-ctor-missing-parent-argument"
                 jobs.append(("clazy", [clazy, "-p", scratch, f"--checks={checks}",

@@ -29,7 +29,7 @@ bool attachToTerminal()
     }
     // Started with its output taken to a file or a pipe, as by a script, it
     // writes there; started from a shortcut, nothing would read it.
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    auto *const output = GetStdHandle(STD_OUTPUT_HANDLE);
     return output != nullptr && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <iterator>
 #include <windows.h>
 
 namespace Platform {
@@ -22,7 +24,10 @@ std::optional<QFont> titleBarFont()
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0))
         return std::nullopt;
     const LOGFONTW &caption = metrics.lfCaptionFont;
-    const QString family = QString::fromWCharArray(caption.lfFaceName);
+    // The name ends at its first null, or with its array where it has none.
+    const auto &face = caption.lfFaceName;
+    const QString family = QString::fromWCharArray(
+        std::data(face), std::find(std::begin(face), std::end(face), L'\0') - std::begin(face));
     if (family.isEmpty() || caption.lfHeight == 0)
         return std::nullopt;
     HDC screen = GetDC(nullptr);
