@@ -93,8 +93,8 @@ def clang_refuses(clang, flag, target):
 def cross_arguments(compiler, clang):
     """What clang needs to read a cross compiler's sources as it does: its
     target, and its header folders in its order, where clang's own builtin
-    headers take the place of GCC's. Clang finds Debian's mingw-w64 GCC
-    (versioned 12-posix) by itself neither on Debian 12 nor on 13."""
+    headers take the place of GCC's. Clang 14 does not find Debian 12's
+    mingw-w64 GCC (versioned 12-posix) by itself."""
     def output(*arguments):
         return subprocess.run([compiler, *arguments], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, text=True, check=True).stdout
