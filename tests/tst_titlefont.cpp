@@ -137,8 +137,9 @@ void TestTitleFont::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(busConfiguration);
     file.close();
-    m_bus.start(daemon, {QStringLiteral("--config-file=") + configuration, QStringLiteral("--print-address"),
-                         QStringLiteral("--nofork")});
+    m_bus.start(daemon,
+                {QStringLiteral("--config-file=") + configuration, QStringLiteral("--print-address"),
+                 QStringLiteral("--nofork")});
     QVERIFY(m_bus.waitForReadyRead(10000));
     const QString address = QString::fromUtf8(m_bus.readLine()).trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
@@ -232,8 +233,8 @@ void TestTitleFont::titleFontIsTheDesktops_data()
 
     const QString bigBold = QStringLiteral("[WM]\nactiveFont=DejaVu Sans,14,-1,5,75,0,0,0,0,0\n");
     const QVariantList cantarell{false, QStringLiteral("Cantarell Bold 11"), QVariant()};
-    QTest::newRow("KDE, the user's") << "KDE" << bigBold << "" << QVariantList() << true << "DejaVu Sans" << 14.0
-                                     << -1 << int(QFont::Bold) << false;
+    QTest::newRow("KDE, the user's") << "KDE" << bigBold << "" << QVariantList() << true << "DejaVu Sans" << 14.0 << -1
+                                     << int(QFont::Bold) << false;
     QTest::newRow("KDE, written by Qt 6")
         << "KDE"
         << "[WM]\nactiveFont=Noto Sans,11,-1,5,600,1,0,0,0,0,0,0,0,0,0,1\n"
@@ -250,10 +251,12 @@ void TestTitleFont::titleFontIsTheDesktops_data()
         << "KDE"
         << "[Colors:WM]\nactiveFont=DejaVu Sans,14,-1,5,75,0,0,0,0,0\n[WM]\nactiveBackground=1,2,3\n"
         << "" << QVariantList() << true << "" << 0.0 << -1 << 0 << false;
-    QTest::newRow("GNOME's title bar font") << "GNOME" << bigBold << "" << cantarell << true << "Cantarell" << 11.0
-                                            << -1 << int(QFont::Bold) << false;
-    QTest::newRow("GNOME, a portal with Read only") << "GNOME" << "" << "" << cantarell << false << "Cantarell"
-                                                    << 11.0 << -1 << int(QFont::Bold) << false;
+    QTest::newRow("GNOME's title bar font")
+        << "GNOME" << bigBold << "" << cantarell << true << "Cantarell" << 11.0 << -1 << int(QFont::Bold) << false;
+    QTest::newRow("GNOME, a portal with Read only")
+        << "GNOME"
+        << ""
+        << "" << cantarell << false << "Cantarell" << 11.0 << -1 << int(QFont::Bold) << false;
     QTest::newRow("GNOME, a list of families and two styles")
         << "ubuntu:GNOME"
         << ""
@@ -271,8 +274,8 @@ void TestTitleFont::titleFontIsTheDesktops_data()
     QTest::newRow("GNOME, the title bar's font where the portal tells no choice")
         << "GNOME"
         << ""
-        << "" << QVariantList{QVariant(), QStringLiteral("Cantarell Bold 20"), QStringLiteral("Cantarell 11")}
-        << false << "Cantarell" << 20.0 << -1 << int(QFont::Bold) << false;
+        << "" << QVariantList{QVariant(), QStringLiteral("Cantarell Bold 20"), QStringLiteral("Cantarell 11")} << false
+        << "Cantarell" << 20.0 << -1 << int(QFont::Bold) << false;
     QTest::newRow("GNOME, no portal (and no process asked)")
         << "GNOME"
         << ""

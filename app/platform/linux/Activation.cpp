@@ -18,8 +18,8 @@ ActivationTokens *load()
 {
     // Kept to the process's end: the module lets go of Qt's connection from
     // a routine the application's end calls (qAddPostRoutine).
-    static ActivationTokens *const tokens = qobject_cast<ActivationTokens *>(Modules::load(
-        QLatin1String("kzwayland.so"), "windows cannot hand the focus on", QLibrary::PreventUnloadHint));
+    static ActivationTokens *const tokens = qobject_cast<ActivationTokens *>(
+        Modules::load(QLatin1String("kzwayland.so"), "windows cannot hand the focus on", QLibrary::PreventUnloadHint));
     return tokens;
 }
 

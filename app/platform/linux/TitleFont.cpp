@@ -63,7 +63,10 @@ std::optional<QString> kdeValue(const QString &path, QLatin1String group, QLatin
 }
 
 // KDE's title font, "[WM] activeFont" of kdeglobals: the user's where set,
-// else the system's.
+// else the system's. Read by hand: KDE's platform theme gives it as Qt's
+// title-bar font (QApplication::font("QMdiSubWindowTitleBar")), but for Qt 6
+// only from Plasma 6 (Debian 13; Debian 12's is for Qt 5), and only where
+// it is installed and chosen; this goes when every supported KDE has it.
 std::optional<QFont> kdeTitleFont()
 {
     const QStringList folders = configFolders();
@@ -176,8 +179,10 @@ public:
     {
         if (!m_bus.isConnected())
             return;
+        // The whole message: with a slot taking the value as a QDBusVariant,
+        // Qt 6.4's QDBusConnection::connect fails in the program.
         m_bus.connect(QLatin1String(portalService), QLatin1String(portalPath), QLatin1String(settingsInterface),
-                      QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QString, QString, QDBusVariant)));
+                      QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
         for (const Setting &setting : settings)
             read(setting, QLatin1String(readOne));
     }
@@ -198,11 +203,17 @@ public:
     }
 
 private Q_SLOTS:
-    void settingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+    // SettingChanged: the group, the key and the new value.
+    void settingChanged(const QDBusMessage &change)
     {
+        const QList<QVariant> arguments = change.arguments();
+        if (arguments.size() < changeArguments)
+            return;
+        const QString group = arguments.at(0).toString();
+        const QString key = arguments.at(1).toString();
         for (const Setting &setting : settings) {
             if (group == QLatin1String(setting.group) && key == QLatin1String(setting.key))
-                m_values.insert(name(setting), unwrapped(value.variant()));
+                m_values.insert(name(setting), unwrapped(arguments.at(2)));
         }
     }
 
@@ -220,6 +231,7 @@ private:
     static constexpr const char *readOne = "ReadOne";
     static constexpr const char *olderRead = "Read";
     static constexpr const char *unknownMethod = "org.freedesktop.DBus.Error.UnknownMethod";
+    static constexpr int changeArguments = 3;
 
     static constexpr Setting usesSystemFont{"org.gnome.desktop.wm.preferences", "titlebar-uses-system-font"};
     static constexpr Setting titleBarFontSetting{"org.gnome.desktop.wm.preferences", "titlebar-font"};
