@@ -33,8 +33,7 @@ FRAME_BORDER = 3
 # A point of the forum's link, from the top left of the main window's blue.
 FORUM_LINK_FROM_LEFT = 120
 FORUM_LINK_FROM_TOP = 30
-# Around the main window's light blue: its frame, its title bar and menu bar.
-MAIN_FRAME_MARGIN = 10
+# Above the main window's light blue: its title bar and menu bar.
 MAIN_TITLE_AND_MENU = 70
 # How many refused Nexts are timed.
 TIMED_BOXES = 7
@@ -78,40 +77,41 @@ def screen_bytes(screen):
         connection.close()
 
 
-# A message box's face, in Qt's own palette: the nested screen's background
-# has nothing as light.
+# A message box's face, in Qt's own palette, and how many more or fewer
+# points of it the screen shows with a box than without.
 BOX_FACE = bytes((0xef, 0xef, 0xef))
+BOX_FACE_POINTS = 3000
 
 
-def spans_beside(main, width, rows):
-    """The spans of the screen's rows outside the main window (left, top,
-    right, bottom of its light blue): row, first column, end column."""
-    left = max(main[0] - MAIN_FRAME_MARGIN, 0)
-    right = min(main[2] + MAIN_FRAME_MARGIN, width - 1)
-    top = main[1] - MAIN_TITLE_AND_MENU
-    bottom = main[3] + MAIN_FRAME_MARGIN
-    for row in range(rows):
-        if row < top or row > bottom:
-            yield row, 0, width
-        else:
-            yield row, 0, left
-            yield row, right + 1, width
+def box_shown(before, after):
+    """Whether a box shows, over the main window or beside it."""
+    return abs(after.count(BOX_FACE) - before.count(BOX_FACE)) > BOX_FACE_POINTS
 
 
-def box_beside(main, data, width):
-    """Whether a box shows outside the main window."""
-    return any(BOX_FACE in data[4 * (row * width + first):4 * (row * width + end)]
-               for row, first, end in spans_beside(main, width, len(data) // (4 * width)))
-
-
-def box_width(main, data, width):
-    """How many columns outside the main window light pixels take."""
+def box_width(main, before, after, width):
+    """How many columns the box's face takes: the points that show it now
+    and did not before, leaving out the rows of the main window's title
+    and menu bars, drawn anew as the box takes the focus."""
+    bars = range(main[1] - MAIN_TITLE_AND_MENU, main[1])
     columns = set()
-    for row, first, end in spans_beside(main, width, len(data) // (4 * width)):
-        if BOX_FACE not in data[4 * (row * width + first):4 * (row * width + end)]:
+    for row in range(len(after) // (4 * width)):
+        if row in bars:
             continue
-        columns.update(x for x in range(first, end) if min(data[4 * (row * width + x):4 * (row * width + x) + 3]) >= 200)
+        start = 4 * row * width
+        columns.update(x for x in range(width) if after[start + 4 * x:start + 4 * x + 3] == BOX_FACE
+                       and before[start + 4 * x:start + 4 * x + 3] != BOX_FACE)
     return max(columns) - min(columns) + 1 if columns else 0
+
+
+def shown_window(screen):
+    """The nested screen's rows and where the main window's light blue is
+    in them, once it shows: a loaded machine may show a frame without it."""
+    def shown():
+        rows = harness.window_image(screen)
+        area = reading_area(rows)
+        return (rows, area) if area else None
+
+    return harness.wait_until(shown)
 
 
 def dark_near(rows, x, y, reach=6):
@@ -173,24 +173,24 @@ class GnomeTest(harness.ProgramTest):
                         "the main window did not appear")
         # Where it has settled.
         time.sleep(1)
-        return screen, reading_area(harness.window_image(screen))
+        return screen, shown_window(screen)[1]
 
     def refuse_next(self, screen, main):
         """Presses Next with no name typed; answers the seconds until its
         box showed and how wide it is, once the box is closed."""
         harness.xdotool("windowfocus", "--sync", str(screen))
-        self.assertFalse(box_beside(main, *screen_bytes(screen)), "a box is open already")
+        before, width = screen_bytes(screen)
         harness.xdotool("key", "alt+n")
         pressed = time.monotonic()
-        shown = harness.wait_until(lambda: box_beside(main, *screen_bytes(screen)), step=0.002)
+        shown = harness.wait_until(lambda: box_shown(before, screen_bytes(screen)[0]), step=0.002)
         seconds = time.monotonic() - pressed
         self.assertTrue(shown, "no box appeared")
         # Drawn whole.
         time.sleep(0.5)
-        width = box_width(main, *screen_bytes(screen))
+        box = box_width(main, before, screen_bytes(screen)[0], width)
         harness.xdotool("key", "Return")
-        self.assertTrue(harness.wait_until(lambda: not box_beside(main, *screen_bytes(screen))), "the box stayed")
-        return seconds, width
+        self.assertTrue(harness.wait_until(lambda: not box_shown(before, screen_bytes(screen)[0])), "the box stayed")
+        return seconds, box
 
     def test_time_from_a_refused_next_to_its_box(self):
         screen, main = self.start_on_gnome()
@@ -223,8 +223,7 @@ class GnomeTest(harness.ProgramTest):
         self.assertTrue(placed, "the main window did not appear")
         # Left to settle, its title bar drawn.
         time.sleep(1)
-        rows = harness.window_image(screen)
-        placed = reading_area(rows)
+        rows, placed = shown_window(screen)
         top = frame_top(rows, placed)
         button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
         # The button is where it is looked for (the nested screen is at the
@@ -258,7 +257,7 @@ class GnomeTest(harness.ProgramTest):
                         "the main window did not appear")
         # Where it has settled.
         time.sleep(1)
-        area = reading_area(harness.window_image(screen))
+        area = shown_window(screen)[1]
         # The forum's link, below the menu bar.
         self.click(area[0] + FORUM_LINK_FROM_LEFT, area[1] + FORUM_LINK_FROM_TOP)
         self.assertEqual(harness.wait_until(self.desktop.opened, timeout=15), ["https://www.kzsoftworks.example"])
