@@ -83,7 +83,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     // NOLINTNEXTLINE(readability-identifier-naming): the portal's own name
-    void SettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    void SettingChanged(const QString &, const QString &, const QDBusVariant &);
 
 private:
     QDBusVariant value(const QString &group, const QString &key)

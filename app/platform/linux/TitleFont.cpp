@@ -238,7 +238,7 @@ private:
     static constexpr Setting interfaceFont{"org.gnome.desktop.interface", "font-name"};
     static constexpr Setting settings[] = {usesSystemFont, titleBarFontSetting, interfaceFont};
 
-    static QString name(const Setting &setting)
+    static QString name(Setting setting)
     {
         return QLatin1String(setting.group) + QLatin1Char(' ') + QLatin1String(setting.key);
     }
@@ -251,9 +251,9 @@ private:
         return value;
     }
 
-    QVariant value(const Setting &setting) const { return m_values.value(name(setting)); }
+    QVariant value(Setting setting) const { return m_values.value(name(setting)); }
 
-    void read(const Setting &setting, const QString &method)
+    void read(Setting setting, const QString &method)
     {
         QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(portalService), QLatin1String(portalPath),
                                                            QLatin1String(settingsInterface), method);
