@@ -29,11 +29,7 @@ constexpr int handOverGraceMs = 300;
 
 } // namespace
 
-QtServices::QtServices()
-{
-    // Tokens for a running copy to come forward with, and for pages opened.
-    Platform::keepActivationTokens();
-}
+QtServices::QtServices() = default;
 
 QtServices::~QtServices() = default;
 
@@ -136,7 +132,8 @@ void QtServices::callRunningCopy(std::function<void()> done)
 
 void QtServices::handFocusToRunningCopy(std::function<void()> done)
 {
-    const QByteArray token = Platform::takeActivationToken();
+    // Asked while the box the user answered is still shown.
+    const QByteArray token = Platform::activationToken();
     if (token.isEmpty() || m_channelName.isEmpty()) {
         QTimer::singleShot(0, QCoreApplication::instance(), std::move(done));
         return;

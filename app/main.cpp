@@ -91,7 +91,9 @@ int main(int argc, char *argv[])
     configureApplication();
     Translations::install(QLocale::system().uiLanguages());
     Look::preferHanFormsInDesktopFont();
-    // The message boxes make room for their title in the desktop's font.
+    // The message boxes make room for their title in the desktop's font,
+    // learnt meanwhile.
+    Platform::followTitleBarFont();
     MessageBoxes::setTitleFontSource(&Platform::titleBarFont);
 
     Accessibility::install();

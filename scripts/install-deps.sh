@@ -53,6 +53,9 @@ if [[ $purpose == test || $purpose == linux-test ]]; then
                # bars and the platform theme through which it reads KDE's fonts;
                # KDE's Wayland compositor, and the D-Bus tool that scripts it
                mutter kwin-x11 kwin-style-breeze plasma-integration kwin-wayland libglib2.0-bin
+               # the desktop's settings portal with its GTK backend, through
+               # which the program reads GNOME's title font
+               xdg-desktop-portal xdg-desktop-portal-gtk
                # a dark desktop theme
                qt6ct
                # printing: a private print system with a PDF printer, and

@@ -4,12 +4,18 @@ program's own, drawn by Qt: the fixed main window does not take maximising,
 from the title bar's button or a double click; and a second start brings the
 running copy forward, though mutter lets a window come forward only with a
 token from the window the user last used; and a page opened by a click goes
-to the browser with the click's token, for it to come forward with. Runs
-inside a D-Bus session:
+to the browser with the click's token, for it to come forward with. The
+message boxes make room for the title font that GNOME's settings portal
+tells (xdg-desktop-portal with its GTK backend, reading the settings from a
+key file of the test's own), and follow its changes; the time from a
+refused Next to its box on the screen is printed. Runs inside a D-Bus
+session:
     dbus-run-session -- test_gnome.py PATH-TO-PROGRAM"""
 
 import os
 import re
+import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -26,7 +32,20 @@ BUTTON_FROM_TOP = 15
 FRAME_BORDER = 3
 # A point of the forum's link, from the top left of the main window's blue.
 FORUM_LINK_FROM_LEFT = 120
-FORUM_LINK_FROM_TOP = 40
+FORUM_LINK_FROM_TOP = 30
+# Above the main window's light blue: its title bar and menu bar.
+MAIN_TITLE_AND_MENU = 70
+# How many refused Nexts are timed.
+TIMED_BOXES = 7
+
+# GNOME's settings for the portal to read, as GSettings' key file backend
+# keeps them. xdg-desktop-portal from 1.18 on (Debian 13) picks its backends
+# by portals.conf; before (Debian 12), by the desktop's name alone.
+TITLE_FONT_SETTINGS = """[org/gnome/desktop/wm/preferences]
+titlebar-uses-system-font=false
+titlebar-font='{font}'
+"""
+PORTALS_CONF = "[preferred]\ndefault=gtk\n"
 
 
 def nested_screen():
@@ -46,6 +65,55 @@ def frame_top(rows, area):
     return y
 
 
+def screen_bytes(screen):
+    """The nested screen's pixels as the X server gives them, and its width."""
+    from Xlib import X, display
+    connection = display.Display()
+    try:
+        target = connection.create_resource_object("window", int(screen))
+        size = target.get_geometry()
+        return target.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data, size.width
+    finally:
+        connection.close()
+
+
+# A message box's face, in Qt's own palette, and how many more or fewer
+# points of it the screen shows with a box than without.
+BOX_FACE = bytes((0xef, 0xef, 0xef))
+BOX_FACE_POINTS = 3000
+
+
+def box_shown(before, after):
+    """Whether a box shows, over the main window or beside it."""
+    return abs(after.count(BOX_FACE) - before.count(BOX_FACE)) > BOX_FACE_POINTS
+
+
+def box_width(main, before, after, width):
+    """How many columns the box's face takes: the points that show it now
+    and did not before, leaving out the rows of the main window's title
+    and menu bars, drawn anew as the box takes the focus."""
+    bars = range(main[1] - MAIN_TITLE_AND_MENU, main[1])
+    columns = set()
+    for row in range(len(after) // (4 * width)):
+        if row in bars:
+            continue
+        start = 4 * row * width
+        columns.update(x for x in range(width) if after[start + 4 * x:start + 4 * x + 3] == BOX_FACE
+                       and before[start + 4 * x:start + 4 * x + 3] != BOX_FACE)
+    return max(columns) - min(columns) + 1 if columns else 0
+
+
+def shown_window(screen):
+    """The nested screen's rows and where the main window's light blue is
+    in them, once it shows: a loaded machine may show a frame without it."""
+    def shown():
+        rows = harness.window_image(screen)
+        area = reading_area(rows)
+        return (rows, area) if area else None
+
+    return harness.wait_until(shown)
+
+
 def dark_near(rows, x, y, reach=6):
     return any(sum(rows[row][column]) < 3 * 100
                for row in range(y - reach, y + reach + 1) for column in range(x - reach, x + reach + 1))
@@ -56,6 +124,16 @@ class GnomeTest(harness.ProgramTest):
     def setUpClass(cls):
         cls.runtime = tempfile.mkdtemp(prefix="kz-gnome-")
         os.chmod(cls.runtime, 0o700)
+        # The settings portal, started on demand by this session's bus, reads
+        # GNOME's settings from a key file of the test's own.
+        cls.settings = tempfile.mkdtemp(prefix="kz-gnome-settings-")
+        os.makedirs(os.path.join(cls.settings, "glib-2.0", "settings"))
+        os.makedirs(os.path.join(cls.settings, "xdg-desktop-portal"))
+        with open(os.path.join(cls.settings, "xdg-desktop-portal", "portals.conf"), "w") as conf:
+            conf.write(PORTALS_CONF)
+        cls.title_font("DejaVu Sans Bold 11")
+        subprocess.run(["dbus-update-activation-environment", "XDG_CURRENT_DESKTOP=GNOME", "GSETTINGS_BACKEND=keyfile",
+                        f"XDG_CONFIG_HOME={cls.settings}"], check=True, timeout=10)
         env = dict(os.environ, XDG_RUNTIME_DIR=cls.runtime)
         cls.compositor = harness.start_service(
             ["mutter", "--wayland", "--nested", "--no-x11", f"--wayland-display={SOCKET}"], env=env,
@@ -69,6 +147,71 @@ class GnomeTest(harness.ProgramTest):
         return self.desktop.start(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=os.path.join(self.runtime, SOCKET),
                                   DISPLAY="", **overrides)
 
+    @classmethod
+    def title_font(cls, font):
+        """Sets GNOME's title bar font; the portal tells the change."""
+        path = os.path.join(cls.settings, "glib-2.0", "settings", "keyfile")
+        with open(path + ".new", "w") as keyfile:
+            keyfile.write(TITLE_FONT_SETTINGS.format(font=font))
+        os.replace(path + ".new", path)
+
+    @staticmethod
+    def portal_title_font():
+        """The title bar font as the portal tells it now (its older Read,
+        which every version has)."""
+        return harness.tool("gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop",
+                            "--object-path", "/org/freedesktop/portal/desktop",
+                            "--method", "org.freedesktop.portal.Settings.Read",
+                            "org.gnome.desktop.wm.preferences", "titlebar-font", timeout=30)
+
+    def start_on_gnome(self):
+        """A copy told it runs on GNOME, its main window shown, and where
+        the window's light blue is."""
+        screen = nested_screen()
+        self.start(XDG_CURRENT_DESKTOP="GNOME")
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
+                        "the main window did not appear")
+        # Where it has settled.
+        time.sleep(1)
+        return screen, shown_window(screen)[1]
+
+    def refuse_next(self, screen, main):
+        """Presses Next with no name typed; answers the seconds until its
+        box showed and how wide it is, once the box is closed."""
+        harness.xdotool("windowfocus", "--sync", str(screen))
+        before, width = screen_bytes(screen)
+        harness.xdotool("key", "alt+n")
+        pressed = time.monotonic()
+        shown = harness.wait_until(lambda: box_shown(before, screen_bytes(screen)[0]), step=0.002)
+        seconds = time.monotonic() - pressed
+        self.assertTrue(shown, "no box appeared")
+        # Drawn whole.
+        time.sleep(0.5)
+        box = box_width(main, before, screen_bytes(screen)[0], width)
+        harness.xdotool("key", "Return")
+        self.assertTrue(harness.wait_until(lambda: not box_shown(before, screen_bytes(screen)[0])), "the box stayed")
+        return seconds, box
+
+    def test_time_from_a_refused_next_to_its_box(self):
+        screen, main = self.start_on_gnome()
+        times = [self.refuse_next(screen, main)[0] for _ in range(TIMED_BOXES)]
+        # A figure to read, never judged: a slow machine fails nothing.
+        print(f"\nrefused Next to its box on the screen, on GNOME: median {statistics.median(times) * 1000:.0f} ms, "
+              f"first {times[0] * 1000:.0f} ms, of {len(times)}", file=sys.stderr)
+
+    def test_a_box_makes_room_for_the_title_font_the_portal_tells(self):
+        self.title_font("DejaVu Sans Bold 26")
+        harness.wait_until(lambda: "Bold 26" in self.portal_title_font(), timeout=30)
+        screen, main = self.start_on_gnome()
+        _, large = self.refuse_next(screen, main)
+        self.title_font("DejaVu Sans Bold 9")
+        self.assertTrue(harness.wait_until(lambda: "Bold 9" in self.portal_title_font()), "the portal did not follow")
+        # Its change signalled meanwhile.
+        time.sleep(0.5)
+        _, small = self.refuse_next(screen, main)
+        self.title_font("DejaVu Sans Bold 11")
+        self.assertGreater(large, small * 1.4, "the box did not follow the title font")
+
     def click(self, x, y, times=1):
         harness.move_mouse(x, y)
         harness.xdotool("click", "--repeat", str(times), "--delay", "80", "1")
@@ -80,8 +223,7 @@ class GnomeTest(harness.ProgramTest):
         self.assertTrue(placed, "the main window did not appear")
         # Left to settle, its title bar drawn.
         time.sleep(1)
-        rows = harness.window_image(screen)
-        placed = reading_area(rows)
+        rows, placed = shown_window(screen)
         top = frame_top(rows, placed)
         button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
         # The button is where it is looked for (the nested screen is at the
@@ -111,9 +253,11 @@ class GnomeTest(harness.ProgramTest):
     def test_a_page_opened_by_a_click_takes_its_token_to_the_browser(self):
         screen = nested_screen()
         self.start()
-        area = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
-        self.assertTrue(area, "the main window did not appear")
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
+                        "the main window did not appear")
+        # Where it has settled.
         time.sleep(1)
+        area = shown_window(screen)[1]
         # The forum's link, below the menu bar.
         self.click(area[0] + FORUM_LINK_FROM_LEFT, area[1] + FORUM_LINK_FROM_TOP)
         self.assertEqual(harness.wait_until(self.desktop.opened, timeout=15), ["https://www.kzsoftworks.example"])

@@ -80,7 +80,7 @@ void openUrl(const QUrl &url, const std::function<void()> &failed)
     process->setStandardErrorFile(QProcess::nullDevice());
     // The desktop's leave for the browser to come forward, where it gives
     // one: the token from the click or key that asked for the page.
-    const QByteArray token = takeActivationToken();
+    const QByteArray token = activationToken();
     if (!token.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(token));

@@ -1,18 +1,20 @@
 #include "PlatformTitleFont.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QHash>
+#include <QPointer>
 #include <QStringList>
+#include <QVariant>
 
 namespace Platform {
 
 namespace {
-
-// gsettings answers at once; one that does not is given up on, and the
-// message box is sized without the desktop's font.
-constexpr int gsettingsMilliseconds = 1000;
 
 bool desktopIs(const QString &name)
 {
@@ -61,7 +63,10 @@ std::optional<QString> kdeValue(const QString &path, QLatin1String group, QLatin
 }
 
 // KDE's title font, "[WM] activeFont" of kdeglobals: the user's where set,
-// else the system's.
+// else the system's. Read by hand: KDE's platform theme gives it as Qt's
+// title-bar font (QApplication::font("QMdiSubWindowTitleBar")), but for Qt 6
+// only from Plasma 6 (Debian 13; Debian 12's is for Qt 5), and only where
+// it is installed and chosen; this goes when every supported KDE has it.
 std::optional<QFont> kdeTitleFont()
 {
     const QStringList folders = configFolders();
@@ -73,30 +78,6 @@ std::optional<QFont> kdeTitleFont()
             return font;
     }
     return std::nullopt;
-}
-
-// A GNOME setting as gsettings prints it, its quotes taken off a string.
-// Asked of the gsettings command, which reads it as GNOME does, so the
-// program itself needs none of GNOME's libraries.
-std::optional<QString> gnomeSetting(const QString &schema, const QString &key)
-{
-    const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    if (gsettings.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(gsettings, {QStringLiteral("get"), schema, key}, QIODevice::ReadOnly);
-    if (!process.waitForFinished(gsettingsMilliseconds)) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    QString value = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    if (value.size() >= 2 && (value.front() == QLatin1Char('\'') || value.front() == QLatin1Char('"'))
-        && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return value;
 }
 
 // The style words a font description may end in, and what each sets.
@@ -184,31 +165,144 @@ std::optional<QFont> fromGnomeDescription(const QString &description)
     return font;
 }
 
-// GNOME's title font: the title bar's own, or, where the title bar follows
-// the desktop's font, that font in bold, as the title bars draw it.
-std::optional<QFont> gnomeTitleFont()
+// GNOME's settings, as the desktop's settings portal tells them: read once,
+// without waiting, and followed from then on. A box opened before the
+// portal answers, or where none does, is sized as on a desktop that tells
+// no font.
+class GnomeSettings final : public QObject
 {
-    const QString preferences = QStringLiteral("org.gnome.desktop.wm.preferences");
-    if (gnomeSetting(preferences, QStringLiteral("titlebar-uses-system-font")) != QLatin1String("true")) {
-        const auto description = gnomeSetting(preferences, QStringLiteral("titlebar-font"));
-        return description ? fromGnomeDescription(*description) : std::nullopt;
+    Q_OBJECT
+public:
+    explicit GnomeSettings(QObject *parent)
+        : QObject(parent)
+        , m_bus(QDBusConnection::sessionBus())
+    {
+        if (!m_bus.isConnected())
+            return;
+        // The whole message: with a slot taking the value as a QDBusVariant,
+        // Qt 6.4's QDBusConnection::connect fails in the program.
+        m_bus.connect(QLatin1String(portalService), QLatin1String(portalPath), QLatin1String(settingsInterface),
+                      QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
+        for (const Setting &setting : settings)
+            read(setting, QLatin1String(readOne));
     }
-    const auto description = gnomeSetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("font-name"));
-    auto font = description ? fromGnomeDescription(*description) : std::nullopt;
-    if (font)
-        font->setBold(true);
-    return font;
+
+    // The title bar's own font, or, where the title bar follows the
+    // desktop's font, that font in bold, as the title bars draw it.
+    std::optional<QFont> titleFont() const
+    {
+        if (!value(usesSystemFont).toBool()) {
+            const QVariant description = value(titleBarFontSetting);
+            return description.isValid() ? fromGnomeDescription(description.toString()) : std::nullopt;
+        }
+        const QVariant description = value(interfaceFont);
+        auto font = description.isValid() ? fromGnomeDescription(description.toString()) : std::nullopt;
+        if (font)
+            font->setBold(true);
+        return font;
+    }
+
+private Q_SLOTS:
+    // SettingChanged: the group, the key and the new value.
+    void settingChanged(const QDBusMessage &change)
+    {
+        const QList<QVariant> arguments = change.arguments();
+        if (arguments.size() < changeArguments)
+            return;
+        const QString group = arguments.at(0).toString();
+        const QString key = arguments.at(1).toString();
+        for (const Setting &setting : settings) {
+            if (group == QLatin1String(setting.group) && key == QLatin1String(setting.key))
+                m_values.insert(name(setting), unwrapped(arguments.at(2)));
+        }
+    }
+
+private:
+    struct Setting {
+        const char *group;
+        const char *key;
+    };
+
+    static constexpr const char *portalService = "org.freedesktop.portal.Desktop";
+    static constexpr const char *portalPath = "/org/freedesktop/portal/desktop";
+    static constexpr const char *settingsInterface = "org.freedesktop.portal.Settings";
+    // ReadOne is the portal's own way; portals before it (Debian 12's) have
+    // only Read.
+    static constexpr const char *readOne = "ReadOne";
+    static constexpr const char *olderRead = "Read";
+    static constexpr const char *unknownMethod = "org.freedesktop.DBus.Error.UnknownMethod";
+    static constexpr int changeArguments = 3;
+
+    static constexpr Setting usesSystemFont{"org.gnome.desktop.wm.preferences", "titlebar-uses-system-font"};
+    static constexpr Setting titleBarFontSetting{"org.gnome.desktop.wm.preferences", "titlebar-font"};
+    static constexpr Setting interfaceFont{"org.gnome.desktop.interface", "font-name"};
+    static constexpr Setting settings[] = {usesSystemFont, titleBarFontSetting, interfaceFont};
+
+    static QString name(Setting setting)
+    {
+        return QLatin1String(setting.group) + QLatin1Char(' ') + QLatin1String(setting.key);
+    }
+
+    // Read answers the value inside a variant of its own.
+    static QVariant unwrapped(QVariant value)
+    {
+        while (value.metaType() == QMetaType::fromType<QDBusVariant>())
+            value = qvariant_cast<QDBusVariant>(value).variant();
+        return value;
+    }
+
+    QVariant value(Setting setting) const { return m_values.value(name(setting)); }
+
+    void read(Setting setting, const QString &method)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(portalService), QLatin1String(portalPath),
+                                                           QLatin1String(settingsInterface), method);
+        call << QLatin1String(setting.group) << QLatin1String(setting.key);
+        auto *answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+        connect(answer, &QDBusPendingCallWatcher::finished, this, [this, setting, method, answer] {
+            answer->deleteLater();
+            const QDBusMessage reply = answer->reply();
+            if (reply.type() == QDBusMessage::ErrorMessage) {
+                if (method == QLatin1String(readOne) && reply.errorName() == QLatin1String(unknownMethod))
+                    read(setting, QLatin1String(olderRead));
+                return;
+            }
+            // A change told meanwhile is newer than this answer.
+            if (!reply.arguments().isEmpty() && !m_values.contains(name(setting)))
+                m_values.insert(name(setting), unwrapped(reply.arguments().constFirst()));
+        });
+    }
+
+    QDBusConnection m_bus;
+    QHash<QString, QVariant> m_values;
+};
+
+QPointer<GnomeSettings> &gnomeSettings()
+{
+    static QPointer<GnomeSettings> settings;
+    return settings;
 }
 
 } // namespace
+
+void followTitleBarFont()
+{
+    delete gnomeSettings();
+    // KDE's settings are read from their file each time; GNOME's are asked
+    // of a service.
+    if (desktopIs(QStringLiteral("GNOME")) && QCoreApplication::instance())
+        gnomeSettings() = new GnomeSettings(QCoreApplication::instance());
+}
 
 std::optional<QFont> titleBarFont()
 {
     if (desktopIs(QStringLiteral("KDE")))
         return kdeTitleFont();
-    if (desktopIs(QStringLiteral("GNOME")))
-        return gnomeTitleFont();
+    if (desktopIs(QStringLiteral("GNOME")) && gnomeSettings())
+        return gnomeSettings()->titleFont();
     return std::nullopt;
 }
 
 } // namespace Platform
+
+#include "TitleFont.moc"

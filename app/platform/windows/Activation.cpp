@@ -5,11 +5,7 @@
 
 namespace Platform {
 
-void keepActivationTokens()
-{
-}
-
-QByteArray takeActivationToken()
+QByteArray activationToken()
 {
     return {};
 }

@@ -5,8 +5,8 @@
 #include <qpa/qplatformnativeinterface.h>
 
 // Qt 6.5 and later: the connection, seat and serial through Qt's public
-// native interface. A window's surface has no public way yet (Qt 6.8), so
-// it alone is asked of the platform's native interface.
+// native interface. A window's surface has no public way up to Qt 6.11,
+// so it alone is asked of the platform's native interface.
 QtWaylandConnection QtWaylandConnection::of(QWindow *window)
 {
     QtWaylandConnection connection;

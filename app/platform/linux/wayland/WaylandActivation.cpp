@@ -12,10 +12,13 @@
 #include <wayland-client.h>
 
 // xdg-activation-v1 on Qt's own connection to the compositor: a token is
-// asked for on behalf of one of Qt's surfaces, with the serial of the press
-// that reached it, which only Qt's connection knows (QtWaylandConnection).
-// The module's requests and events go through a queue of its own, so that
-// waiting for a token dispatches nothing of Qt's.
+// asked for on behalf of one of Qt's surfaces, with the serial of the latest
+// press, which only Qt's connection knows (QtWaylandConnection). The
+// module's requests and events go through a queue of its own, so that
+// waiting for a token dispatches nothing of Qt's. No Qt up to 6.11 asks
+// for a token publicly, nor gives a window's surface (its public Wayland
+// interface, from 6.5, gives the connection, seat and serial only): the
+// module stays with any Qt.
 
 namespace {
 
@@ -45,12 +48,11 @@ public:
 
     Q_DISABLE_COPY_MOVE(WaylandActivation)
 
-    void askFor(QWindow *pressedIn) override
+    QByteArray tokenFor(QWindow *window) override
     {
-        forget();
-        const QtWaylandConnection qt = QtWaylandConnection::of(pressedIn);
+        const QtWaylandConnection qt = QtWaylandConnection::of(window);
         if (!qt.surface || !qt.seat || !bind(qt.display))
-            return;
+            return {};
         m_asked = xdg_activation_v1_get_activation_token(m_activation);
         xdg_activation_token_v1_add_listener(m_asked, &tokenEvents, this);
         xdg_activation_token_v1_set_serial(m_asked, qt.serial, qt.seat);
@@ -59,13 +61,7 @@ public:
         if (!appId.isEmpty())
             xdg_activation_token_v1_set_app_id(m_asked, appId.constData());
         xdg_activation_token_v1_commit(m_asked);
-        // Now, while the compositor still sees the window and the press.
-        wl_display_flush(m_display);
-    }
-
-    QByteArray take() override
-    {
-        while (m_asked && !m_answered) {
+        while (!m_answered) {
             if (wl_display_roundtrip_queue(m_display, m_queue) < 0)
                 break;
         }
