@@ -160,5 +160,9 @@ PrintOutcome QtServices::print(QWidget *parent, const QTextDocument &document)
 {
     // The dialog's texts are Qt's own.
     Translations::installQtTexts();
-    return Platform::print(parent, document);
+    // Loaded on the first print, so that a session that never prints never
+    // loads Qt's printing; where it could not be, tried again on the next.
+    if (!m_printing)
+        m_printing = Platform::loadPrinting();
+    return m_printing ? m_printing->print(parent, document) : PrintOutcome::Failed;
 }

@@ -58,4 +58,7 @@ private:
     // The running copy's name on the instance channel, once the lock is taken or found held.
     QString m_channelName;
     std::unique_ptr<InstanceChannel> m_channel;
+    // The printing prints go to, once loaded (Platform::loadPrinting): not
+    // owned, it lasts as long as the process.
+    Printing *m_printing = nullptr;
 };

@@ -6,8 +6,9 @@
 
 namespace {
 
-// The module's one object, made by the plugin loader.
-class PrintModule final : public QObject, public Printing
+// The module's one object, made by the plugin loader: the program prints
+// through it directly.
+class PrintModule final : public QObject, public DialogPrinting
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID KZ_PRINT_MODULE_IID)
@@ -17,11 +18,6 @@ public:
     explicit PrintModule(QObject *parent = nullptr)
         : QObject(parent)
     {
-    }
-
-    PrintOutcome print(QWidget *parent, const QTextDocument &document) override
-    {
-        return PrintedPages::askAndPrint(parent, document);
     }
 };
 

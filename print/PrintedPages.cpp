@@ -104,25 +104,25 @@ int print(const QTextDocument &document, QPagedPaintDevice &device)
     return painter.end() ? count : 0;
 }
 
-PrintOutcome askAndPrint(QWidget *parent, const QTextDocument &document)
+} // namespace PrintedPages
+
+PrintOutcome DialogPrinting::print(QWidget *parent, const QTextDocument &document)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
     // A printer brings its own paper; a file takes the paper of the
     // reader's country.
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageSize(paperFor(QLocale()));
+        printer.setPageSize(PrintedPages::paperFor(QLocale()));
     QPrintDialog dialog(&printer, parent);
     // The whole reading, always: it is a page or two.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
                       | QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return PrintOutcome::Cancelled;
-    if (print(document, printer) == 0) {
+    if (PrintedPages::print(document, printer) == 0) {
         qCWarning(lcProgram, "the reading could not be printed");
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
 }
-
-} // namespace PrintedPages

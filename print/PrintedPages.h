@@ -8,9 +8,9 @@ class QPagedPaintDevice;
 class QTextDocument;
 class QWidget;
 
-// A document on paper: the print dialog, and pages cut from the document,
-// each within the page's margins. The reading's own document is
-// PrintedReading's.
+// A document on paper: pages cut from the document, each within the page's
+// margins, and the print dialog that asks for them (DialogPrinting, below).
+// The reading's own document is PrintedReading's.
 namespace PrintedPages {
 
 // The paper a reader in this locale's country expects where the printer
@@ -23,9 +23,16 @@ QPageSize paperFor(const QLocale &locale);
 // the number of pages printed: 0 when the device could not be printed on.
 int print(const QTextDocument &document, QPagedPaintDevice &device);
 
-// Asks in the platform's print dialog where and how to print, on the
-// parent window; on OK prints the document as above. Cancel prints nothing.
-// Answers Failed when the printer could not be written to.
-PrintOutcome askAndPrint(QWidget *parent, const QTextDocument &document);
-
 } // namespace PrintedPages
+
+// Printing through the platform's print dialog: asks on the parent window
+// where and how to print; on OK prints the document as PrintedPages::print
+// does. Cancel prints nothing. Answers Failed when the printer could not be
+// written to. The program's printing: the print dialog module's on Linux,
+// linked in on Windows.
+class DialogPrinting : public Printing
+{
+public:
+    DialogPrinting() = default;
+    PrintOutcome print(QWidget *parent, const QTextDocument &document) override;
+};

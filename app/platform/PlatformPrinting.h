@@ -6,10 +6,11 @@
 // once in windows/Printing.cpp; the build chooses the folder.
 namespace Platform {
 
-// The print dialog and the printing of the document
-// (PrintedPages::askAndPrint). Linux loads it, on the first print, from the
-// printing module installed beside the program; where that cannot be
-// loaded, it says why in the log and answers Failed.
-PrintOutcome print(QWidget *parent, const QTextDocument &document);
+// The program's printing: the print dialog and the pages it prints
+// (DialogPrinting), which QtServices keeps and prints through. Linux loads
+// it from the print dialog module installed beside the program; where that
+// cannot be loaded, it says why in the log and answers null. Windows links
+// it in. Not owned by the caller.
+Printing *loadPrinting();
 
 } // namespace Platform

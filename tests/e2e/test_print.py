@@ -362,11 +362,11 @@ class PrintModuleTest(harness.ProgramTest):
     def test_printing_is_loaded_on_the_first_print(self):
         process = self.desktop.start(CUPS_SERVER=os.path.join(self.desktop.root, "no-cups.sock"))
         result = harness.read_a_number(process, harness.wait_for_window(process, MAIN_CAPTION))
-        for library in ("libQt6PrintSupport.so", "kzprint.so"):
+        for library in ("libQt6PrintSupport.so", "kzprintdialog.so"):
             self.assertFalse(mapped(process, library), library + " is loaded before any print")
         harness.press(result, "alt+p")
         dialog = harness.wait_for_window(process, DIALOG_CAPTION)
-        for library in ("libQt6PrintSupport.so", "kzprint.so"):
+        for library in ("libQt6PrintSupport.so", "kzprintdialog.so"):
             self.assertTrue(mapped(process, library), library + " is not loaded for the print")
         harness.press(dialog, "Escape")
         self.assertTrue(harness.wait_until(lambda: not harness.visible_windows(process, DIALOG_CAPTION), timeout=5))

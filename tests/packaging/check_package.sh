@@ -3,7 +3,10 @@
 # makes it, and checks it as Debian would: the same bytes both times, lintian
 # clean, hardened, its documents present, one version and one release date
 # throughout; then validates what a desktop reads and starts the program the
-# way its menu entry does.  Usage: check_package.sh SOURCE-DIR
+# way its menu entry does.
+# Usage: check_package.sh SOURCE-DIR MODULE:LIBRARY...
+#   each module the package must hold, with the library it alone links
+#   (kzprintdialog:libQt6PrintSupport)
 #
 # Every tool's output is kept whole before it is searched: a reader that
 # stops at the first match would kill the writer with SIGPIPE, and pipefail
@@ -13,6 +16,8 @@ set -euo pipefail
 export LC_ALL=C
 
 source=$(cd "$1" && pwd)
+shift
+modules=("$@")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 id=org.kzsoftworks.LifePathNumber
@@ -49,13 +54,14 @@ grep -q GNU_RELRO "$scratch/segments.txt" || fail "no read-only relocations"
 grep -q '__stack_chk_fail' "$scratch/symbols.txt" || fail "no stack protector"
 ! grep -qE ' \.comment | \.note ' "$scratch/sections.txt" || fail ".comment or .note left in the program"
 
-# The modules, printing and Wayland's activation tokens: where the program
-# looks for them, beside its folder, hardened as the program is, each
-# linking the library the program leaves to it.
+# The modules (the print dialog, Wayland's activation tokens): where the
+# program looks for them, beside its folder, hardened as the program is,
+# each linking the library the program leaves to it.
 strings "$binary" > "$scratch/strings.txt"
 folder=$(grep -E '^/\.\./lib/.*/$' "$scratch/strings.txt" || true)
 [[ -n $folder ]] || fail "the program names no folder for its modules"
-for entry in kzprint:libQt6PrintSupport kzwayland:libwayland-client; do
+(( ${#modules[@]} )) || fail "no module named to check"
+for entry in "${modules[@]}"; do
     name=${entry%%:*}
     library=${entry#*:}
     grep -qx "$name\.so" "$scratch/strings.txt" || fail "the program names no $name module"

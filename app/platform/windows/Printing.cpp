@@ -4,9 +4,10 @@
 namespace Platform {
 
 // Qt is linked in statically, printing with it: there is nothing to load.
-PrintOutcome print(QWidget *parent, const QTextDocument &document)
+Printing *loadPrinting()
 {
-    return PrintedPages::askAndPrint(parent, document);
+    static DialogPrinting printing;
+    return &printing;
 }
 
 } // namespace Platform
