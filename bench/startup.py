@@ -301,10 +301,16 @@ def main():
     if arguments.breakdown and not RUNNER:
         for figures in (figures for name in columns for figures in results[name]):
             figures["main off cpu"] = figures["ms"] - figures["main on cpu"] - figures["main waiting for cpu"]
+            figures["ms on an idle machine"] = figures["ms"] - figures["main waiting for cpu"]
         print("where the time goes, up to the map (medians; X replies from runs with the counting library "
               "preloaded, files, D-Bus and processes from one start under strace):")
         for label, key, form in BREAKDOWN:
             row(label, key, form)
+        # Another process's work, on a busy machine, is what the main thread
+        # waits for a CPU; left out, the starts compare as on an idle one.
+        idle = [median(name, "ms on an idle machine") for name in columns]
+        print(f"{'the same without the waits for a CPU':34}" + "".join(f"{value:17.1f}" for value in idle)
+              + f"{idle[0] / idle[-1]:8.3f}{time_goal:>9}")
 
 
 if __name__ == "__main__":
