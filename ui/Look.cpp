@@ -112,7 +112,7 @@ QFont withDevanagari(const QString &family, const QStringList &before = {})
     const QStringList families = QStringList{family} + before + QStringList{QStringLiteral("Noto Sans Devanagari")};
     // Each fallback costs a search through every font of the system before
     // the first text is drawn; typed names in any script come later.
-    if (fallbacksLater() && designedFontsWriteTheLanguage()) {
+    if (fallbacksLater()) {
         familiesLeftOut().insert(family, families);
         return font;
     }
@@ -245,15 +245,17 @@ QFont withHanForms(const QFont &font)
 } // namespace
 
 FallbacksAfterFirstPaint::FallbacksAfterFirstPaint(QWidget *window)
-    : m_window(window)
 {
+    if (!designedFontsWriteTheLanguage())
+        return;
     fallbacksLater() = true;
+    // It waits for the window to be shown, which comes after it is made.
+    new FirstPaintWatcher(window);
 }
 
 FallbacksAfterFirstPaint::~FallbacksAfterFirstPaint()
 {
     fallbacksLater() = false;
-    new FirstPaintWatcher(m_window);
 }
 
 void preferHanFormsInDesktopFont()

@@ -53,9 +53,6 @@ public:
     explicit FallbacksAfterFirstPaint(QWidget *window);
     ~FallbacksAfterFirstPaint();
     Q_DISABLE_COPY_MOVE(FallbacksAfterFirstPaint)
-
-private:
-    QWidget *m_window;
 };
 
 // The desktop's font, which the menu bar and the message boxes keep, with
