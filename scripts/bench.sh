@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and prints the benchmark
-# figures: start-up time and peak memory against a bare Qt Widgets window,
-# the time from Next to the reading, and memory over many cycles.
+# figures: start-up time and peak memory against a bare Qt Widgets window and
+# the designed main window alone, with where the time goes, the time from
+# Next to the reading, and memory over many cycles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+scripts/install-deps.sh bench
 scripts/build.sh build-release Release -DBUILD_TESTING=OFF
 runtime=$(mktemp -d /dev/shm/kz-bench-XXXXXX 2> /dev/null || mktemp -d)
 config=$(mktemp -d)
 trap 'rm -rf "$runtime" "$config"' EXIT
 xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset")
-startup=(/usr/bin/python3 bench/startup.py build-release/app/kzlifepath build-release/bench/bare_window)
+startup=(/usr/bin/python3 bench/startup.py build-release/app/kzlifepath build-release/bench/bare_window
+         --designed build-release/bench/designed_window)
 for locale in C.UTF-8 de_DE.UTF-8; do
-    echo "== start-up in $locale, against a bare Qt Widgets window"
-    LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= "${xvfb[@]}" "${startup[@]}" 51
+    echo "== start-up in $locale, against a bare Qt Widgets window and the designed window alone (in English)"
+    LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= "${xvfb[@]}" "${startup[@]}" 51 \
+        --breakdown build-release/bench/libxwaits.so
 done
 echo "== start-up as a screen reader's user starts it: Qt's accessibility on, an accessibility bus"
 # shellcheck disable=SC2016 # expanded by the session's shell

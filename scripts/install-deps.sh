@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the program or its tests
 # need and this machine lacks, on Debian 12 or 13.
-# Usage: install-deps.sh [run|test|linux-test|screenshots|windows|chroot]
+# Usage: install-deps.sh [run|test|linux-test|bench|screenshots|windows|chroot]
 #   test        everything scripts/test.sh needs: the Linux tests, the
 #               Windows build, and another Debian release to test on
 #   linux-test  the Linux tests only, as test.sh runs them on that release
+#   bench       everything scripts/bench.sh needs: what test does, and the
+#               tracer that counts the files a start opens
 set -euo pipefail
 
 purpose=${1:-run}
+bench=false
+if [[ $purpose == bench ]]; then
+    bench=true
+    purpose=test
+fi
 
 packages=(
     # build
@@ -69,6 +76,10 @@ if [[ $purpose == test || $purpose == linux-test ]]; then
                clang-format clang-tidy clazy clang
                # a fresh system to install the package on
                debootstrap)
+fi
+
+if $bench; then
+    packages+=(strace)
 fi
 
 missing=()

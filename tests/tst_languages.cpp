@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,9 +21,11 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 // Every language: its captions fit their controls, its shortcut keys do not
 // clash, and its date lists give the same dates in its own order.
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void familyNameStandsFirstWhereTheLanguageWritesItFirst();
     void linkUnderlinesKeepClearOfEveryMark_data();
     void linkUnderlinesKeepClearOfEveryMark();
+    void namesInAnyScriptTakeTheChosenFonts_data();
+    void namesInAnyScriptTakeTheChosenFonts();
 
 private:
     static void verifyCaptionsFit(QWidget *window);
@@ -509,6 +515,47 @@ void TestLanguages::linkUnderlinesKeepClearOfEveryMark()
             QVERIFY2(lowered.pixel(x, y) == background,
                      qPrintable(QStringLiteral("a mark at %1,%2 is cut off at the top").arg(x).arg(y - hidden)));
         }
+    }
+}
+
+void TestLanguages::namesInAnyScriptTakeTheChosenFonts_data()
+{
+    QTest::addColumn<QString>("language");
+    // Languages whose own texts need no font but the designed ones, and
+    // Hindi, whose texts need the same font as the names.
+    for (const char *language : {"en", "ru", "vi", "hi"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestLanguages::namesInAnyScriptTakeTheChosenFonts()
+{
+    QFETCH(QString, language);
+    QVERIFY(restartIn(language));
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    // The family chosen for Devanagari, with its bold face, whatever the
+    // system would fall back on; the labels keep the Arabic stand-in too.
+    const QString name = QStringLiteral("\u0905\u0928\u0941\u0937\u094D\u0915\u093E");
+    const auto familiesDrawing = [&name](const QWidget *box) {
+        QTextLayout layout(name, box->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            families.append(run.rawFont().familyName());
+        return families;
+    };
+    const QStringList boxFamilies = Look::verdana(Look::PointSize::body).families();
+    const QStringList labelFamilies = Look::msSansSerif(Look::PointSize::body).families();
+    QVERIFY(boxFamilies.contains(QStringLiteral("Noto Sans Devanagari")));
+    for (const auto &[box, label] : {std::pair{"txtFirstName", "Label1"}, std::pair{"txtMiddleName", "Label4"},
+                                     std::pair{"txtLastName", "Label5"}}) {
+        auto *edit = control<QLineEdit>(mainWindow(), box);
+        auto *caption = present<QLabel>(mainWindow(), label);
+        QVERIFY(edit && caption);
+        QTRY_COMPARE(edit->font().families(), boxFamilies);
+        QCOMPARE(caption->font().families(), labelFamilies);
+        QCOMPARE(familiesDrawing(edit), QStringList{QStringLiteral("Noto Sans Devanagari")});
     }
 }
 

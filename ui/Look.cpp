@@ -8,11 +8,14 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <initializer_list>
@@ -51,14 +54,53 @@ namespace {
 // the fonts Debian ships small: wide, open and unmodulated.
 constexpr QLatin1String arabicStandIn("DejaVu Sans");
 
+// Whether the family is installed. Its styles are found by name among the
+// installed families; hasFamily() would also ask fontconfig for aliases,
+// which costs more than the whole window, and families() would make a list
+// of the thousands a system may have.
+bool isInstalled(const QString &family)
+{
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 // The designed family where installed, else the chosen stand-in. Deciding once
 // spares the font matching a search for a missing family with every font.
 QString familyOrStandIn(const char *designed, const char *standIn)
 {
     const QString family = QLatin1String(designed);
-    // families() lists what is installed; hasFamily() would also ask fontconfig
-    // for aliases, which costs more than the whole window.
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : QLatin1String(standIn);
+    return isInstalled(family) ? family : QLatin1String(standIn);
+}
+
+// Whether fonts are being made for a window whose fallbacks come once it
+// has been drawn.
+bool &fallbacksLater()
+{
+    static bool later = false;
+    return later;
+}
+
+// The whole list of families of each font left without its fallbacks, by
+// its one family.
+QHash<QString, QStringList> &familiesLeftOut()
+{
+    static QHash<QString, QStringList> families;
+    return families;
+}
+
+// Whether the language in use is written in a script both designed fonts
+// and their stand-ins draw, so none of its texts needs a fallback. The C
+// locale is the program's English.
+bool designedFontsWriteTheLanguage()
+{
+    switch (QLocale().script()) {
+    case QLocale::AnyScript:
+    case QLocale::LatinScript:
+    case QLocale::CyrillicScript:
+    case QLocale::GreekScript:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Neither designed font nor stand-in has Devanagari, and the fallback that
@@ -67,9 +109,68 @@ QString familyOrStandIn(const char *designed, const char *standIn)
 QFont withDevanagari(const QString &family, const QStringList &before = {})
 {
     QFont font(family);
-    font.setFamilies(QStringList{family} + before + QStringList{QStringLiteral("Noto Sans Devanagari")});
+    const QStringList families = QStringList{family} + before + QStringList{QStringLiteral("Noto Sans Devanagari")};
+    // Each fallback costs a search through every font of the system before
+    // the first text is drawn; typed names in any script come later.
+    if (fallbacksLater()) {
+        familiesLeftOut().insert(family, families);
+        return font;
+    }
+    font.setFamilies(families);
     return font;
 }
+
+// Gives each widget of the window with a font of its own that was left
+// without its fallbacks the whole list.
+void addFallbacksLeftOut(QWidget *window)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = widget->font();
+        const QStringList families = font.families();
+        const auto whole = familiesLeftOut().constFind(families.isEmpty() ? font.family() : families.first());
+        if (whole == familiesLeftOut().cend() || families.size() > 1)
+            continue;
+        font.setFamilies(*whole);
+        widget->setFont(font);
+    }
+}
+
+// Adds the fallbacks once the window has been drawn for the first time: its
+// first exposure is drawn before the next turn of the event loop.
+class FirstPaintWatcher final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FirstPaintWatcher(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The native window exists once the window is shown.
+        if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle()) {
+            m_window->removeEventFilter(this);
+            m_window->windowHandle()->installEventFilter(this);
+        } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
+                   && m_window->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [window = m_window] { addFallbacksLeftOut(window); });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
 
 // Chinese and Japanese write many of the same characters in forms of their
 // own, and Simplified and Traditional Chinese differ again.
@@ -90,9 +191,8 @@ HanForms hanFormsOf(const QLocale &locale)
 // The first of the families that is installed; empty for none.
 QString firstInstalled(std::initializer_list<const char *> families)
 {
-    const QStringList installed = QFontDatabase::families();
     for (const char *family : families) {
-        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+        if (isInstalled(QLatin1String(family)))
             return QLatin1String(family);
     }
     return {};
@@ -143,6 +243,20 @@ QFont withHanForms(const QFont &font)
 }
 
 } // namespace
+
+FallbacksAfterFirstPaint::FallbacksAfterFirstPaint(QWidget *window)
+{
+    if (!designedFontsWriteTheLanguage())
+        return;
+    fallbacksLater() = true;
+    // It waits for the window to be shown, which comes after it is made.
+    new FirstPaintWatcher(window);
+}
+
+FallbacksAfterFirstPaint::~FallbacksAfterFirstPaint()
+{
+    fallbacksLater() = false;
+}
 
 void preferHanFormsInDesktopFont()
 {

@@ -41,6 +41,20 @@ QFont msSansSerif(double pointSize);
 // Where the program speaks Chinese or Japanese, both fonts above come with a
 // CJK font after their own family, in the reader's forms of Han characters.
 
+// While one lives, the fonts above leave out their fallbacks for scripts
+// other than the designed fonts' own where the language in use writes in
+// those: each costs a search through all the system's fonts before the
+// window can be drawn. Once the window has been drawn, its widgets that
+// took those fonts get the fallbacks, for names typed in any script. For
+// the window made while it lives, and shown at once.
+class FallbacksAfterFirstPaint
+{
+public:
+    explicit FallbacksAfterFirstPaint(QWidget *window);
+    ~FallbacksAfterFirstPaint();
+    Q_DISABLE_COPY_MOVE(FallbacksAfterFirstPaint)
+};
+
 // The desktop's font, which the menu bar and the message boxes keep, with
 // the same CJK font after it: once, after the language is chosen.
 void preferHanFormsInDesktopFont();

@@ -280,7 +280,10 @@ MainWindow::MainWindow(Browser &browser, Messages &messages, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AppInfo::windowCaption());
-    buildControls();
+    {
+        const Look::FallbacksAfterFirstPaint fallbacksLater(this);
+        buildControls();
+    }
     buildMenus();
     fillDateLists();
     Accessibility::tellFocusFirst(this);
