@@ -51,6 +51,24 @@ def dark_near(rows, x, y, reach=6):
                for row in range(y - reach, y + reach + 1) for column in range(x - reach, x + reach + 1))
 
 
+def maximise_button(rows):
+    """Where the title bar's maximise button is, once drawn: the window's
+    light blue, its frame's top and the button's centre; None before."""
+    placed = reading_area(rows)
+    if not placed:
+        return None
+    top = frame_top(rows, placed)
+    button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
+    inside = 0 <= button[0] < len(rows[0]) and 0 <= button[1] < len(rows)
+    return (placed, top, button) if inside and dark_near(rows, *button) else None
+
+
+def settled(screen):
+    """The main window once shown and its title bar drawn: by then it has
+    been configured and takes clicks. What maximise_button answers."""
+    return harness.wait_until(lambda: maximise_button(harness.window_image(screen)))
+
+
 class GnomeTest(harness.ProgramTest):
     @classmethod
     def setUpClass(cls):
@@ -76,23 +94,21 @@ class GnomeTest(harness.ProgramTest):
     def test_the_main_window_does_not_take_maximising(self):
         screen = nested_screen()
         process = self.start()
-        placed = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
-        self.assertTrue(placed, "the main window did not appear")
-        # Left to settle, its title bar drawn.
-        time.sleep(1)
-        rows = harness.window_image(screen)
-        placed = reading_area(rows)
-        top = frame_top(rows, placed)
-        button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
+                        "the main window did not appear")
         # The button is where it is looked for (the nested screen is at the
         # display's top left corner), else the click below would prove nothing.
-        self.assertTrue(dark_near(rows, *button), f"no maximise button at {button}")
+        found = settled(screen)
+        self.assertTrue(found, "no maximise button drawn")
+        placed, top, button = found
         self.click(*button)
-        # Time for a maximising, and for it to be turned back.
+        # Nothing is to change; a maximising, and its being turned back, would
+        # show within this time, and nothing outside the program tells of one
+        # that did not happen.
         time.sleep(1.5)
         self.assertEqual(reading_area(harness.window_image(screen)), placed, "maximised by the title bar's button")
         self.click((placed[0] + placed[2]) // 2, top + BUTTON_FROM_TOP, times=2)
-        # Time for a maximising, and for it to be turned back.
+        # Nothing is to change, as above.
         time.sleep(1.5)
         self.assertEqual(reading_area(harness.window_image(screen)), placed, "maximised by a double click")
         self.assertIsNone(process.poll())
@@ -111,9 +127,11 @@ class GnomeTest(harness.ProgramTest):
     def test_a_page_opened_by_a_click_takes_its_token_to_the_browser(self):
         screen = nested_screen()
         self.start()
-        area = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
-        self.assertTrue(area, "the main window did not appear")
-        time.sleep(1)
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
+                        "the main window did not appear")
+        found = settled(screen)
+        self.assertTrue(found, "the main window's title bar was not drawn")
+        area = found[0]
         # The forum's link, below the menu bar.
         self.click(area[0] + FORUM_LINK_FROM_LEFT, area[1] + FORUM_LINK_FROM_TOP)
         self.assertEqual(harness.wait_until(self.desktop.opened, timeout=15), ["https://www.kzsoftworks.example"])
