@@ -80,6 +80,11 @@ public:
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons) override
     {
         messages.append({text, icon, buttons, parent != nullptr});
+        // Modal, as the real box: what is already on its way runs while it
+        // is shown, before the user answers.
+        QEventLoop shown;
+        QTimer::singleShot(0, &shown, &QEventLoop::quit);
+        shown.exec();
         if (whileMessageShown)
             whileMessageShown();
         if (!nextAnswers.isEmpty())

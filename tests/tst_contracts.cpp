@@ -29,6 +29,8 @@ private Q_SLOTS:
     void init();
     void instanceGuardAnswersOnlyAfterTheCallReturns_data();
     void instanceGuardAnswersOnlyAfterTheCallReturns();
+    void messageKeepsTheProgramRunningWhileShown_data();
+    void messageKeepsTheProgramRunningWhileShown();
     void noticeRunsTheAnswerBeforeItCloses_data();
     void noticeRunsTheAnswerBeforeItCloses();
 
@@ -133,6 +135,41 @@ void TestContracts::instanceGuardAnswersOnlyAfterTheCallReturns()
     // Once only: nothing more is on its way.
     QCoreApplication::processEvents();
     QCOMPARE(seen->answers, 1);
+}
+
+void TestContracts::messageKeepsTheProgramRunningWhileShown_data()
+{
+    QTest::addColumn<bool>("real");
+    QTest::newRow("real") << true;
+    QTest::newRow("fake") << false;
+}
+
+// A message is modal: it answers once the user has, and what was already on
+// its way has run meanwhile.
+void TestContracts::messageKeepsTheProgramRunningWhileShown()
+{
+    QFETCH(bool, real);
+    const auto seen = std::make_shared<Seen>();
+    QTimer::singleShot(0, qApp, [seen] { seen->steps.append(QStringLiteral("on its way")); });
+    if (real) {
+        // The user presses Enter on the box.
+        QTimer::singleShot(0, this, [seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen->steps.append(QStringLiteral("shown"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+    Implementation services(real);
+    QCOMPARE(services.messages().showMessage(nullptr, QStringLiteral("Please Enter Your First Name"),
+                                             MessageIcon::Information, MessageButtons::Ok),
+             MessageAnswer::Ok);
+    seen->steps.append(QStringLiteral("returned"));
+    QStringList expected{QStringLiteral("on its way"), QStringLiteral("returned")};
+    if (real)
+        expected.insert(1, QStringLiteral("shown"));
+    QCOMPARE(seen->steps, expected);
 }
 
 void TestContracts::noticeRunsTheAnswerBeforeItCloses_data()
