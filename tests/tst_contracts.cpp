@@ -53,8 +53,8 @@ struct Implementation {
         else
             fake = std::make_unique<FakeServices>();
     }
-    InstanceGuard &instance() { return real ? static_cast<InstanceGuard &>(*real) : *fake; }
-    Messages &messages() { return real ? static_cast<Messages &>(*real) : *fake; }
+    InstanceGuard &instance() const { return real ? static_cast<InstanceGuard &>(*real) : *fake; }
+    Messages &messages() const { return real ? static_cast<Messages &>(*real) : *fake; }
 };
 
 // What the caller saw, shared with the callbacks, which may outlive a failed test.
