@@ -26,8 +26,8 @@
 // Records what the program asks of the outside world and answers from a
 // script the test sets up: every interface in one, as QtServices has them.
 // It keeps the interfaces' promises on when an answer comes, as the real
-// services do (tst_contracts holds both to them): a test passes on no order
-// of events the program never meets.
+// services do (tst_contracts holds both to them), so that no test passes on
+// an order of events the program never meets.
 class FakeServices final : public Browser,
                            public Messages,
                            public Clock,
