@@ -11,16 +11,23 @@
 #include "SettingsStore.h"
 
 #include <QDate>
+#include <QEventLoop>
 #include <QHash>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
 
 // Records what the program asks of the outside world and answers from a
 // script the test sets up: every interface in one, as QtServices has them.
+// It keeps the interfaces' promises on when an answer comes, as the real
+// services do (tst_contracts holds both to them), so that no test passes on
+// an order of events the program never meets.
 class FakeServices final : public Browser,
                            public Messages,
                            public Clock,
@@ -73,16 +80,36 @@ public:
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons) override
     {
         messages.append({text, icon, buttons, parent != nullptr});
+        // Modal, as the real box: what is already on its way runs while it
+        // is shown, before the user answers.
+        QEventLoop shown;
+        QTimer::singleShot(0, &shown, &QEventLoop::quit);
+        shown.exec();
         if (whileMessageShown)
             whileMessageShown();
         if (!nextAnswers.isEmpty())
             return nextAnswers.takeFirst();
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     }
+    // Answered at once; the box, still shown, waits for the call back as the
+    // real one does, a short time at most, and closes after it.
     void showNotice(QWidget *parent, const QString &text, MessageIcon icon, const Answered &answered) override
     {
         showMessage(parent, text, icon, MessageButtons::Ok);
-        answered([this] { noticeSteps.append(QStringLiteral("closed")); });
+        QEventLoop waiting;
+        const QPointer<QEventLoop> stillWaiting(&waiting);
+        QTimer::singleShot(noticeWaitLimitMs, &waiting, &QEventLoop::quit);
+        bool calledBack = false;
+        answered([stillWaiting, &calledBack] {
+            // A call back after the box closed finds nothing to end.
+            if (stillWaiting) {
+                calledBack = true;
+                stillWaiting->quit();
+            }
+        });
+        if (!calledBack)
+            waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        noticeSteps.append(QStringLiteral("closed"));
     }
 
     QDate today() override { return todayValue; }
@@ -95,12 +122,14 @@ public:
     void callRunningCopy(std::function<void()> done) override
     {
         ++runningCopyCalls;
-        done();
+        answerLater(std::move(done));
     }
     void handFocusToRunningCopy(std::function<void()> done) override
     {
-        noticeSteps.append(QStringLiteral("focus handed over"));
-        done();
+        answerLater([this, done = std::move(done)] {
+            noticeSteps.append(QStringLiteral("focus handed over"));
+            done();
+        });
     }
 
     std::optional<QString> readSetting(const QString &key) override
@@ -133,4 +162,14 @@ public:
             texts.append(message.text);
         return texts;
     }
+
+    // As long as the real box waits for a notice's call back.
+    static constexpr int noticeWaitLimitMs = 2000;
+
+private:
+    // From the event loop, as the running copy's answer comes: never inside
+    // the call. An answer still to come when the fake goes is dropped.
+    void answerLater(std::function<void()> done) { QTimer::singleShot(0, &m_answering, std::move(done)); }
+
+    QObject m_answering;
 };

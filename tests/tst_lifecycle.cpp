@@ -129,8 +129,12 @@ void TestLifecycle::secondCopyIsRefused()
     services.lockAnswer = InstanceLock::HeldElsewhere;
     Program second(Program::Services::of(services));
     second.start();
-    QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    // The running copy answers from the event loop; the box waits for it,
+    // so that it shows in front of that copy.
     QCOMPARE(services.runningCopyCalls, 1);
+    QVERIFY(services.messages.isEmpty());
+    QTRY_COMPARE(services.endedWith, QList<int>{0});
+    QCOMPARE(services.messageTexts(), QStringList{QStringLiteral("Application is already running")});
     // Handed over once the box was answered, before it closed.
     QCOMPARE(services.noticeSteps, (QStringList{QStringLiteral("focus handed over"), QStringLiteral("closed")}));
     QVERIFY(!services.secondStart);

@@ -322,12 +322,48 @@ def is_viewable(window):
     return window in xdotool("search", "--onlyvisible", "--name", ".")
 
 
+def answers_ping(window, timeout=5.0):
+    """Whether the window's program answers a window manager's ping
+    (_NET_WM_PING) within the time: it then hears the messages sent to the
+    window, WM_DELETE_WINDOW among them."""
+    from Xlib import X, display, error, protocol
+
+    connection = display.Display()
+    try:
+        root = connection.screen().root
+        # The answer goes to the root window, to those that listen there for
+        # its own changes (as Qt sends it) or its children's (as Wine does).
+        root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+        target = connection.create_resource_object("window", int(window))
+        protocols = connection.intern_atom("WM_PROTOCOLS")
+        ping = connection.intern_atom("_NET_WM_PING")
+        stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
+        target.send_event(protocol.event.ClientMessage(window=target, client_type=protocols,
+                                                       data=(32, [ping, stamp, int(window), 0, 0])),
+                          event_mask=X.NoEventMask)
+        connection.sync()
+
+        def answered():
+            while connection.pending_events():
+                event = connection.next_event()
+                if (event.type == X.ClientMessage and event.client_type == protocols
+                        and list(event.data[1][:3]) == [ping, stamp, int(window)]):
+                    return True
+            return False
+
+        return wait_until(answered, timeout)
+    except error.XError:
+        return False  # the window went away meanwhile
+    finally:
+        connection.close()
+
+
 def close_box(window):
     """Asks a window to close as its title bar's close box would
     (WM_DELETE_WINDOW), and gives it time to go."""
-    # A window that has only just been mapped may not yet listen for it, and
-    # nothing outside the program tells when it does.
-    time.sleep(0.3)
+    # A window that has only just been mapped may not yet listen for it: its
+    # answer to a ping says it does.
+    answers_ping(window)
     # Once: the synced request arrives, and a second one to a program still
     # busy with the first would be a second click on the close box.
     _send_delete_window(window)
@@ -412,17 +448,28 @@ def check_second_start_brings_forward(test, start, screen, minimise):
     start = functools.partial(start, **ending_wayland_run())
     running = start()
     test.assertTrue(wait_until(lambda: reading_area(window_image(screen))), "the main window did not appear")
-    time.sleep(1)
-    minimise()
-    test.assertTrue(wait_until(lambda: reading_area(window_image(screen)) is None),
-                    "the main window was not minimised")
+
+    # A window only just shown may not be the compositor's active one yet,
+    # which is the one minimised: asked again until it has gone.
+    def minimised():
+        minimise()
+        return wait_until(lambda: reading_area(window_image(screen)) is None, timeout=1)
+
+    test.assertTrue(wait_until(minimised, step=0), "the main window was not minimised")
     second = start()
     # The second copy's box, alone on the screen, takes the keyboard.
     test.assertTrue(wait_until(lambda: light_spots(window_image(screen)) > 5000),
                     "the second copy's box did not appear")
-    time.sleep(0.5)
-    xdotool("windowfocus", "--sync", str(screen))
-    xdotool("key", "Return")
+
+    # Likewise the box may not have the keyboard yet: Return again only once
+    # the copy, which ends within moments of an answer, is still there well
+    # after (the hand-over and the box's wait for it take under three seconds).
+    def answered():
+        xdotool("windowfocus", "--sync", str(screen))
+        xdotool("key", "Return")
+        return wait_until(lambda: second.poll() is not None, timeout=4)
+
+    test.assertTrue(wait_until(answered, timeout=15, step=0), "the second copy's box took no answer")
     test.assert_ends(second, within=5)
     test.assertTrue(wait_until(lambda: reading_area(window_image(screen)), timeout=5),
                     "the running copy stayed minimised")

@@ -103,20 +103,27 @@ def box_width(main, before, after, width):
     return max(columns) - min(columns) + 1 if columns else 0
 
 
-def shown_window(screen):
-    """The nested screen's rows and where the main window's light blue is
-    in them, once it shows: a loaded machine may show a frame without it."""
-    def shown():
-        rows = harness.window_image(screen)
-        area = reading_area(rows)
-        return (rows, area) if area else None
-
-    return harness.wait_until(shown)
-
-
 def dark_near(rows, x, y, reach=6):
     return any(sum(rows[row][column]) < 3 * 100
                for row in range(y - reach, y + reach + 1) for column in range(x - reach, x + reach + 1))
+
+
+def maximise_button(rows):
+    """Where the title bar's maximise button is, once drawn: the window's
+    light blue, its frame's top and the button's centre; None before."""
+    placed = reading_area(rows)
+    if not placed:
+        return None
+    top = frame_top(rows, placed)
+    button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
+    inside = 0 <= button[0] < len(rows[0]) and 0 <= button[1] < len(rows)
+    return (placed, top, button) if inside and dark_near(rows, *button) else None
+
+
+def settled(screen):
+    """The main window once shown and its title bar drawn: by then it has
+    been configured and takes clicks. What maximise_button answers."""
+    return harness.wait_until(lambda: maximise_button(harness.window_image(screen)))
 
 
 class GnomeTest(harness.ProgramTest):
@@ -169,11 +176,9 @@ class GnomeTest(harness.ProgramTest):
         the window's light blue is."""
         screen = nested_screen()
         self.start(XDG_CURRENT_DESKTOP="GNOME")
-        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
-                        "the main window did not appear")
-        # Where it has settled.
-        time.sleep(1)
-        return screen, shown_window(screen)[1]
+        found = settled(screen)
+        self.assertTrue(found, "the main window did not appear with its title bar")
+        return screen, found[0]
 
     def refuse_next(self, screen, main):
         """Presses Next with no name typed; answers the seconds until its
@@ -185,9 +190,14 @@ class GnomeTest(harness.ProgramTest):
         shown = harness.wait_until(lambda: box_shown(before, screen_bytes(screen)[0]), step=0.002)
         seconds = time.monotonic() - pressed
         self.assertTrue(shown, "no box appeared")
-        # Drawn whole.
-        time.sleep(0.5)
-        box = box_width(main, before, screen_bytes(screen)[0], width)
+        # Drawn whole: the same width seen twice running.
+        widths = []
+
+        def steady():
+            widths.append(box_width(main, before, screen_bytes(screen)[0], width))
+            return widths[-1] if len(widths) > 1 and widths[-1] == widths[-2] else None
+
+        box = harness.wait_until(steady, step=0.1)
         harness.xdotool("key", "Return")
         self.assertTrue(harness.wait_until(lambda: not box_shown(before, screen_bytes(screen)[0])), "the box stayed")
         return seconds, box
@@ -206,11 +216,15 @@ class GnomeTest(harness.ProgramTest):
         _, large = self.refuse_next(screen, main)
         self.title_font("DejaVu Sans Bold 9")
         self.assertTrue(harness.wait_until(lambda: "Bold 9" in self.portal_title_font()), "the portal did not follow")
-        # Its change signalled meanwhile.
-        time.sleep(0.5)
-        _, small = self.refuse_next(screen, main)
+        # The program hears of the change a moment later: boxes are asked
+        # for until one has followed it, or the time is up.
+        def followed():
+            small = self.refuse_next(screen, main)[1]
+            return small if large > small * 1.4 else None
+
+        small = harness.wait_until(followed, timeout=15)
         self.title_font("DejaVu Sans Bold 11")
-        self.assertGreater(large, small * 1.4, "the box did not follow the title font")
+        self.assertTrue(small, f"the box did not follow the title font (first {large} px wide)")
 
     def click(self, x, y, times=1):
         harness.move_mouse(x, y)
@@ -219,22 +233,21 @@ class GnomeTest(harness.ProgramTest):
     def test_the_main_window_does_not_take_maximising(self):
         screen = nested_screen()
         process = self.start()
-        placed = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
-        self.assertTrue(placed, "the main window did not appear")
-        # Left to settle, its title bar drawn.
-        time.sleep(1)
-        rows, placed = shown_window(screen)
-        top = frame_top(rows, placed)
-        button = (placed[2] + FRAME_BORDER - MAXIMISE_FROM_RIGHT, top + BUTTON_FROM_TOP)
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
+                        "the main window did not appear")
         # The button is where it is looked for (the nested screen is at the
         # display's top left corner), else the click below would prove nothing.
-        self.assertTrue(dark_near(rows, *button), f"no maximise button at {button}")
+        found = settled(screen)
+        self.assertTrue(found, "no maximise button drawn")
+        placed, top, button = found
         self.click(*button)
-        # Time for a maximising, and for it to be turned back.
+        # Nothing is to change; a maximising, and its being turned back, would
+        # show within this time, and nothing outside the program tells of one
+        # that did not happen.
         time.sleep(1.5)
         self.assertEqual(reading_area(harness.window_image(screen)), placed, "maximised by the title bar's button")
         self.click((placed[0] + placed[2]) // 2, top + BUTTON_FROM_TOP, times=2)
-        # Time for a maximising, and for it to be turned back.
+        # Nothing is to change, as above.
         time.sleep(1.5)
         self.assertEqual(reading_area(harness.window_image(screen)), placed, "maximised by a double click")
         self.assertIsNone(process.poll())
@@ -255,9 +268,9 @@ class GnomeTest(harness.ProgramTest):
         self.start()
         self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
                         "the main window did not appear")
-        # Where it has settled.
-        time.sleep(1)
-        area = shown_window(screen)[1]
+        found = settled(screen)
+        self.assertTrue(found, "the main window's title bar was not drawn")
+        area = found[0]
         # The forum's link, below the menu bar.
         self.click(area[0] + FORUM_LINK_FROM_LEFT, area[1] + FORUM_LINK_FROM_TOP)
         self.assertEqual(harness.wait_until(self.desktop.opened, timeout=15), ["https://www.kzsoftworks.example"])
