@@ -441,6 +441,17 @@ def ending_wayland_run():
     return {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": buffers} if buffers else {}
 
 
+def drawn_still(screen, apart=0.2):
+    """Waits until the screen is drawn the same twice, a while apart."""
+    frames = []
+
+    def still():
+        frames.append(window_image(screen))
+        return len(frames) > 1 and frames[-1] == frames[-2]
+
+    return wait_until(still, step=apart)
+
+
 def check_second_start_brings_forward(test, start, screen, minimise):
     """On a compositor nested in the X window screen: the copy start() runs
     is minimised (by minimise()), a second start's box is answered by Return,
@@ -450,10 +461,17 @@ def check_second_start_brings_forward(test, start, screen, minimise):
     test.assertTrue(wait_until(lambda: reading_area(window_image(screen))), "the main window did not appear")
 
     # A window only just shown may not be the compositor's active one yet,
-    # which is the one minimised: asked again until it has gone.
+    # which is the one minimised: asked again until it has gone. Gone means
+    # missing from frames a while apart: a loaded nested compositor may draw
+    # a single frame without it.
+    def gone():
+        return reading_area(window_image(screen)) is None
+
     def minimised():
+        # Drawn anew as it is made the active window, and only then minimised.
+        drawn_still(screen)
         minimise()
-        return wait_until(lambda: reading_area(window_image(screen)) is None, timeout=1)
+        return wait_until(lambda: gone() and wait_until(lambda: not gone(), timeout=0.5) is False, timeout=2)
 
     test.assertTrue(wait_until(minimised, step=0), "the main window was not minimised")
     second = start()
@@ -461,6 +479,9 @@ def check_second_start_brings_forward(test, start, screen, minimise):
     test.assertTrue(wait_until(lambda: light_spots(window_image(screen)) > 5000),
                     "the second copy's box did not appear")
 
+    # The box is drawn anew as it is given the keyboard (its title bar is
+    # Qt's own on Wayland): answered once it is drawn still.
+    drawn_still(screen)
     # Likewise the box may not have the keyboard yet: Return again only once
     # the copy, which ends within moments of an answer, is still there well
     # after (the hand-over and the box's wait for it take under three seconds).

@@ -184,7 +184,17 @@ class GnomeTest(harness.ProgramTest):
         """Presses Next with no name typed; answers the seconds until its
         box showed and how wide it is, once the box is closed."""
         harness.xdotool("windowfocus", "--sync", str(screen))
-        before, width = screen_bytes(screen)
+        # The screen as it stays without a box: the same twice running, and
+        # with the main window's own face in it (a loaded machine may draw
+        # a frame of the nested screen without the window).
+        shots = []
+
+        def still():
+            shots.append(screen_bytes(screen))
+            face = shots[-1][0].count(BOX_FACE) > BOX_FACE_POINTS
+            return shots[-1] if face and len(shots) > 1 and shots[-1][0] == shots[-2][0] else None
+
+        before, width = harness.wait_until(still, step=0.1)
         harness.xdotool("key", "alt+n")
         pressed = time.monotonic()
         shown = harness.wait_until(lambda: box_shown(before, screen_bytes(screen)[0]), step=0.002)
@@ -198,8 +208,15 @@ class GnomeTest(harness.ProgramTest):
             return widths[-1] if len(widths) > 1 and widths[-1] == widths[-2] else None
 
         box = harness.wait_until(steady, step=0.1)
-        harness.xdotool("key", "Return")
-        self.assertTrue(harness.wait_until(lambda: not box_shown(before, screen_bytes(screen)[0])), "the box stayed")
+        # A box drawn may take keys a moment later: Return is pressed again
+        # only while it is still seen, so no press reaches the main window.
+        gone = False
+        for _ in range(3):
+            harness.xdotool("key", "Return")
+            gone = harness.wait_until(lambda: not box_shown(before, screen_bytes(screen)[0]), timeout=3)
+            if gone:
+                break
+        self.assertTrue(gone, "the box stayed")
         return seconds, box
 
     def test_time_from_a_refused_next_to_its_box(self):
