@@ -176,9 +176,14 @@ class GnomeTest(harness.ProgramTest):
         the window's light blue is."""
         screen = nested_screen()
         self.start(XDG_CURRENT_DESKTOP="GNOME")
-        found = settled(screen)
-        self.assertTrue(found, "the main window did not appear with its title bar")
-        return screen, found[0]
+        # Told it is GNOME, Qt 6.8 draws GNOME's own title bar, whose buttons
+        # stand elsewhere: settled is the window drawn still.
+        self.assertTrue(harness.wait_until(lambda: reading_area(harness.window_image(screen))),
+                        "the main window did not appear")
+        harness.drawn_still(screen)
+        main = harness.wait_until(lambda: reading_area(harness.window_image(screen)))
+        self.assertTrue(main, "the main window did not stay")
+        return screen, main
 
     def refuse_next(self, screen, main):
         """Presses Next with no name typed; answers the seconds until its
