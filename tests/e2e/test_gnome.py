@@ -12,6 +12,7 @@ refused Next to its box on the screen is printed. Runs inside a D-Bus
 session:
     dbus-run-session -- test_gnome.py PATH-TO-PROGRAM"""
 
+import collections
 import os
 import re
 import statistics
@@ -77,15 +78,28 @@ def screen_bytes(screen):
         connection.close()
 
 
-# A message box's face, in Qt's own palette, and how many more or fewer
-# points of it the screen shows with a box than without.
-BOX_FACE = bytes((0xef, 0xef, 0xef))
+# How many more or fewer points of a message box's face the screen shows
+# with a box than without.
 BOX_FACE_POINTS = 3000
 
 
-def box_shown(before, after):
+def box_face(before, after, width, every=4):
+    """The colour most of what changed is drawn in: a box's face, where one
+    came (Qt 6.8 on GNOME draws it in the desktop's palette)."""
+    stride = 4 * width
+    colours = collections.Counter()
+    for start in range(0, len(after) - stride + 1, stride):
+        if after[start:start + stride] == before[start:start + stride]:
+            continue
+        colours.update(after[point:point + 3] for point in range(start, start + stride, 4 * every)
+                       if after[point:point + 3] != before[point:point + 3])
+    return colours.most_common(1)[0][0] if colours else None
+
+
+def box_shown(before, after, width):
     """Whether a box shows, over the main window or beside it."""
-    return abs(after.count(BOX_FACE) - before.count(BOX_FACE)) > BOX_FACE_POINTS
+    face = box_face(before, after, width)
+    return face is not None and abs(after.count(face) - before.count(face)) > BOX_FACE_POINTS
 
 
 def box_width(main, before, after, width):
@@ -93,13 +107,14 @@ def box_width(main, before, after, width):
     and did not before, leaving out the rows of the main window's title
     and menu bars, drawn anew as the box takes the focus."""
     bars = range(main[1] - MAIN_TITLE_AND_MENU, main[1])
+    face = box_face(before, after, width)
     columns = set()
     for row in range(len(after) // (4 * width)):
         if row in bars:
             continue
         start = 4 * row * width
-        columns.update(x for x in range(width) if after[start + 4 * x:start + 4 * x + 3] == BOX_FACE
-                       and before[start + 4 * x:start + 4 * x + 3] != BOX_FACE)
+        columns.update(x for x in range(width) if after[start + 4 * x:start + 4 * x + 3] == face
+                       and before[start + 4 * x:start + 4 * x + 3] != face)
     return max(columns) - min(columns) + 1 if columns else 0
 
 
@@ -190,19 +205,21 @@ class GnomeTest(harness.ProgramTest):
         box showed and how wide it is, once the box is closed."""
         harness.xdotool("windowfocus", "--sync", str(screen))
         # The screen as it stays without a box: the same twice running, and
-        # with the main window's own face in it (a loaded machine may draw
-        # a frame of the nested screen without the window).
+        # with the main window in it (a loaded machine may draw a frame of
+        # the nested screen without the window).
         shots = []
 
         def still():
             shots.append(screen_bytes(screen))
-            face = shots[-1][0].count(BOX_FACE) > BOX_FACE_POINTS
-            return shots[-1] if face and len(shots) > 1 and shots[-1][0] == shots[-2][0] else None
+            shown = reading_area(harness.window_image(screen)) is not None
+            return shots[-1] if shown and len(shots) > 1 and shots[-1][0] == shots[-2][0] else None
 
-        before, width = harness.wait_until(still, step=0.1)
+        steady = harness.wait_until(still, step=0.1)
+        self.assertTrue(steady, "the main window was not drawn still")
+        before, width = steady
         harness.xdotool("key", "alt+n")
         pressed = time.monotonic()
-        shown = harness.wait_until(lambda: box_shown(before, screen_bytes(screen)[0]), step=0.002)
+        shown = harness.wait_until(lambda: box_shown(before, screen_bytes(screen)[0], width), step=0.002)
         seconds = time.monotonic() - pressed
         self.assertTrue(shown, "no box appeared")
         # Drawn whole: the same width seen twice running.
@@ -218,7 +235,7 @@ class GnomeTest(harness.ProgramTest):
         gone = False
         for _ in range(3):
             harness.xdotool("key", "Return")
-            gone = harness.wait_until(lambda: not box_shown(before, screen_bytes(screen)[0]), timeout=3)
+            gone = harness.wait_until(lambda: not box_shown(before, screen_bytes(screen)[0], width), timeout=3)
             if gone:
                 break
         self.assertTrue(gone, "the box stayed")
