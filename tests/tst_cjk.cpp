@@ -1,4 +1,5 @@
 #include "AboutDialog.h"
+#include "DrawnFamilies.h"
 #include "Look.h"
 #include "ProgramFixture.h"
 
@@ -39,19 +40,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-// The families the runs of a text are drawn in.
-QStringList familiesDrawing(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QStringList families;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        families.append(run.rawFont().familyName());
-    return families;
-}
 
 // Marks that close something or hang on what comes before them: a line
 // starting with one reads as broken in Chinese and Japanese alike.

@@ -1,4 +1,5 @@
 #include "AboutDialog.h"
+#include "DrawnFamilies.h"
 #include "FrameBox.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -535,16 +536,6 @@ void TestLanguages::namesInAnyScriptTakeTheChosenFonts()
     // The family chosen for Devanagari, with its bold face, whatever the
     // system would fall back on; the labels keep the Arabic stand-in too.
     const QString name = QStringLiteral("\u0905\u0928\u0941\u0937\u094D\u0915\u093E");
-    const auto familiesDrawing = [&name](const QWidget *box) {
-        QTextLayout layout(name, box->font());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        QStringList families;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            families.append(run.rawFont().familyName());
-        return families;
-    };
     const QStringList boxFamilies = Look::verdana(Look::PointSize::body).families();
     const QStringList labelFamilies = Look::msSansSerif(Look::PointSize::body).families();
     QVERIFY(boxFamilies.contains(QStringLiteral("Noto Sans Devanagari")));
@@ -555,7 +546,7 @@ void TestLanguages::namesInAnyScriptTakeTheChosenFonts()
         QVERIFY(edit && caption);
         QTRY_COMPARE(edit->font().families(), boxFamilies);
         QCOMPARE(caption->font().families(), labelFamilies);
-        QCOMPARE(familiesDrawing(edit), QStringList{QStringLiteral("Noto Sans Devanagari")});
+        QCOMPARE(familiesDrawing(name, edit->font()), QStringList{QStringLiteral("Noto Sans Devanagari")});
     }
 }
 
