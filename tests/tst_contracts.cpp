@@ -65,6 +65,18 @@ struct Seen {
     QStringList steps;
 };
 
+// The user presses Enter on the real box, once it shows.
+void pressEnterOnTheBox(const std::shared_ptr<Seen> &seen)
+{
+    QTimer::singleShot(0, qApp, [seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen->steps.append(QStringLiteral("shown"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
 } // namespace
 
 void TestContracts::initTestCase()
@@ -152,14 +164,7 @@ void TestContracts::messageKeepsTheProgramRunningWhileShown()
     const auto seen = std::make_shared<Seen>();
     QTimer::singleShot(0, qApp, [seen] { seen->steps.append(QStringLiteral("on its way")); });
     if (real) {
-        // The user presses Enter on the box.
-        QTimer::singleShot(0, this, [seen] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen->steps.append(QStringLiteral("shown"));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        pressEnterOnTheBox(seen);
     }
     Implementation services(real);
     QCOMPARE(services.messages().showMessage(nullptr, QStringLiteral("Please Enter Your First Name"),
@@ -194,14 +199,7 @@ void TestContracts::noticeRunsTheAnswerBeforeItCloses()
 
     const auto seen = std::make_shared<Seen>();
     if (real) {
-        // The user presses Enter on the box.
-        QTimer::singleShot(0, this, [seen] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen->steps.append(QStringLiteral("shown"));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        pressEnterOnTheBox(seen);
     }
     bool boxShownWhenAnswered = false;
     std::function<void()> keptCloseBox;
